@@ -1,0 +1,15 @@
+#include "Pikto1.h"
+#include "platform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    platform::disableDpiScaling();
+    QApplication app(argc, argv);
+    platform::pinDefaultFontToPixels(app);
+
+    TPikto pikto;
+    pikto.showMaximized();
+    return QApplication::exec();
+}

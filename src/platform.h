@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+
+class QApplication;
+
+// What the program takes from the window system. platform_linux.cpp and
+// platform_windows.cpp hold the two forms; the build picks one.
+namespace platform {
+
+// Every size of the program is a device pixel: switch off the toolkit's
+// scaling for the display's density. Call before the application object exists.
+void disableDpiScaling();
+
+// Fonts given in points grow with the logical DPI; pin the default font to the
+// pixel height it has at 96 DPI.
+void pinDefaultFontToPixels(QApplication &app);
+
+// Client size that a maximised top-level window gets, known before any window
+// is shown.
+QSize maximizedClientSize();
+
+// Milliseconds since the system started, wrapping at 32 bits.
+std::uint32_t tickCount();
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <ctime>
+
+namespace platform {
+
+void disableDpiScaling()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+// The window manager decides the frame only when the window is mapped, so the
+// work area of the primary screen stands for the maximised client area.
+QSize maximizedClientSize() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
+
+std::uint32_t tickCount()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                              static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(milliseconds);
+}
+
+} // namespace platform

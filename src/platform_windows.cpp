@@ -1,0 +1,28 @@
+#include "platform.h"
+
+#include <windows.h>
+
+#include <QByteArray>
+
+namespace platform {
+
+void disableDpiScaling()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Declare no DPI awareness, so that Windows itself treats the program as
+    // unaware, as its manifest says.
+    qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=0");
+}
+
+QSize maximizedClientSize()
+{
+    const int frame = GetSystemMetrics(SM_CYFRAME);
+    return {GetSystemMetrics(SM_CXMAXIMIZED) - 2 * frame,
+            GetSystemMetrics(SM_CYMAXIMIZED) - GetSystemMetrics(SM_CYCAPTION) - 2 * frame};
+}
+
+std::uint32_t tickCount() { return GetTickCount(); }
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// An image view that draws its picture stretched over its whole bounds, each
+// axis on its own, with nothing behind or around it. The scaled picture is
+// kept, so a repaint at an unchanged size does not scale again.
+class SymbolView : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+
+public:
+    explicit SymbolView(QWidget *parent = nullptr);
+
+    const QPixmap &picture() const { return source; }
+    void setPicture(const QPixmap &picture);
+
+signals:
+    // The pointer came onto the view.
+    void entered();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+
+private:
+    QPixmap source;
+    QPixmap scaled;
+};

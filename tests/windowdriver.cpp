@@ -1,0 +1,21 @@
+#include "windowdriver.h"
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace windowdriver {
+
+void click(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+void moveTo(QWidget *window, QPoint position)
+{
+    QTest::mouseMove(window->windowHandle(), position);
+}
+
+} // namespace windowdriver

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Drives the windows the way a user does: every event enters through the
+// top-level window, so Qt itself finds the control under the pointer, sends
+// enter and leave, and blocks input while a modal window is open.
+namespace windowdriver {
+
+// Left click on the centre of a control.
+void click(QWidget *control);
+// Moves the pointer to a position in the window's client coordinates.
+void moveTo(QWidget *window, QPoint position);
+
+} // namespace windowdriver
