@@ -19,13 +19,24 @@ public:
     // through Pikto.
     Ui::TPikto ui;
 
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
     void Button2Click();
     void Button3Click();
     void Button4Click();
     void Button5Click();
     void FormCreate();
+    void FormMouseMove(int X, int Y);
     void FormResize();
+    void Image1MouseEnter();
+    void Image2MouseEnter();
+    void Image3MouseEnter();
+    void Image4MouseEnter();
+    void Image5MouseEnter();
+    void Image6MouseEnter();
+    void MemoDebug1Click();
 };
 
 // The main window, set before its layout is loaded and its creation handler runs.
@@ -39,6 +50,11 @@ extern std::int32_t MaxSymbolSize;
 // The kind of symbol (1 circle, 2 square, 3 house, 4 apple) in each slot, left
 // to right; all 0 before the first row is drawn.
 extern std::array<std::int32_t, 6> CurrentRow;
+// Set by a click on the trace panel: the running row generation then takes the
+// first position drawn for each kind. Cleared when a generation starts.
+extern std::int32_t StopFlag;
+// The clock that seeds each row generation; tests replace it to repeat one.
+extern std::uint32_t (*TickCount)();
 
 int RowLeft();
 int RowTop();
@@ -46,3 +62,14 @@ int RowTop();
 void ArrangeRow();
 // Arranges the slots, then draws a new row and shows it.
 void NewRow();
+// Draws a new row at random into CurrentRow: all four kinds, no two equal
+// neighbours, and at most two places as in the row before.
+void GenerateRow();
+// The picture of a kind; any value that is no kind gives the circle.
+const QPixmap &KindPicture(std::int32_t kind);
+// Puts into each slot the picture of its kind in CurrentRow.
+void AssignRowPictures();
+
+// Shows the pointing arrow under a slot, or hides it.
+void PlaceArrow(const QWidget *slot);
+void HideArrow();

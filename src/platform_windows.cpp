@@ -1,8 +1,8 @@
 #include "platform.h"
 
-#include <windows.h>
-
 #include <QByteArray>
+
+#include <windows.h>
 
 namespace platform {
 

@@ -42,4 +42,9 @@ int rowTop(int clientHeight, int buttonBandBottom, int symbolSize)
     return roundHalfEven((clientHeight - buttonBandBottom - symbolSize) / 2.0);
 }
 
+int shaftLeft(int slotLeft, int slotWidth, int shaftWidth)
+{
+    return slotLeft + roundHalfEven((slotWidth - shaftWidth) / 2.0);
+}
+
 } // namespace rowmath

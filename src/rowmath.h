@@ -23,4 +23,7 @@ int rowLeft(int clientWidth, int symbolSize);
 // stands above the middle of the area below the button band.
 int rowTop(int clientHeight, int buttonBandBottom, int symbolSize);
 
+// Left edge of the arrow's shaft, centred under a slot.
+int shaftLeft(int slotLeft, int slotWidth, int shaftWidth);
+
 } // namespace rowmath

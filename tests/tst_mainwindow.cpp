@@ -89,11 +89,16 @@ void TestMainWindow::buttonsStandInTheirPlaces_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("bounds");
-    QTest::newRow("Shuffle images is first") << "Button4" << "Shuffle images" << QRect(8, 8, 107, 34);
-    QTest::newRow("Decrease size is second") << "Button2" << "Decrease size" << QRect(128, 8, 120, 34);
-    QTest::newRow("Increase size is third") << "Button3" << "Increase size" << QRect(264, 8, 123, 34);
-    QTest::newRow("Exit is fourth") << "Button5" << "Exit" << QRect(400, 8, 107, 34);
-    QTest::newRow("Help is last") << "Button1" << "Help" << QRect(520, 8, 107, 34);
+    QTest::newRow("Shuffle images is first") << "Button4"
+                                             << "Shuffle images" << QRect(8, 8, 107, 34);
+    QTest::newRow("Decrease size is second") << "Button2"
+                                             << "Decrease size" << QRect(128, 8, 120, 34);
+    QTest::newRow("Increase size is third") << "Button3"
+                                            << "Increase size" << QRect(264, 8, 123, 34);
+    QTest::newRow("Exit is fourth") << "Button5"
+                                    << "Exit" << QRect(400, 8, 107, 34);
+    QTest::newRow("Help is last") << "Button1"
+                                  << "Help" << QRect(520, 8, 107, 34);
 }
 
 void TestMainWindow::buttonsStandInTheirPlaces()
@@ -120,8 +125,8 @@ void TestMainWindow::tabVisitsTheButtonsInTheirOrder()
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"Button1", "Button2", "Button3", "Button4", "Button5",
-                                   "Button1"}));
+    QCOMPARE(visited,
+             QStringList({"Button1", "Button2", "Button3", "Button4", "Button5", "Button1"}));
 }
 
 void TestMainWindow::rowFollowsSymbolSizeAndClientArea_data()

@@ -19,6 +19,8 @@ private slots:
     void singleSizeStepsRoundHalvesToEven();
     void rowIsCentredAboveTheMiddleBelowTheButtons_data();
     void rowIsCentredAboveTheMiddleBelowTheButtons();
+    void shaftIsCentredUnderItsSlot_data();
+    void shaftIsCentredUnderItsSlot();
 };
 
 void TestRowMath::roundsHalvesToEven_data()
@@ -130,7 +132,8 @@ void TestRowMath::rowIsCentredAboveTheMiddleBelowTheButtons_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
-    QTest::newRow("the design window with the largest symbols") << QSize(839, 446) << 61 << 84 << 172;
+    QTest::newRow("the design window with the largest symbols")
+        << QSize(839, 446) << 61 << 84 << 172;
     QTest::newRow("a left of 309.5 rounds to 310") << QSize(839, 446) << 20 << 310 << 192;
     QTest::newRow("a left of 331.5 rounds to 332") << QSize(839, 446) << 16 << 332 << 194;
     QTest::newRow("a left of 353.5 rounds to 354") << QSize(839, 446) << 12 << 354 << 196;
@@ -148,6 +151,23 @@ void TestRowMath::rowIsCentredAboveTheMiddleBelowTheButtons()
     QFETCH(int, top);
     QCOMPARE(rowmath::rowLeft(client.width(), size), left);
     QCOMPARE(rowmath::rowTop(client.height(), 42, size), top);
+}
+
+void TestRowMath::shaftIsCentredUnderItsSlot_data()
+{
+    QTest::addColumn<int>("slotWidth");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("a 90 slot centres exactly") << 90 << 36;
+    QTest::newRow("a 91 slot rounds 36.5 down to even") << 91 << 36;
+    QTest::newRow("a 93 slot rounds 37.5 up to even") << 93 << 38;
+    QTest::newRow("a slot narrower than the shaft rounds -2.5 to -2") << 13 << -2;
+}
+
+void TestRowMath::shaftIsCentredUnderItsSlot()
+{
+    QFETCH(int, slotWidth);
+    QFETCH(int, offset);
+    QCOMPARE(rowmath::shaftLeft(500, slotWidth, 18), 500 + offset);
 }
 
 QTEST_APPLESS_MAIN(TestRowMath)

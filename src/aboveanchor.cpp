@@ -1,0 +1,26 @@
+#include "aboveanchor.h"
+
+#include <QEvent>
+#include <QWidget>
+
+AboveAnchor::AboveAnchor(QWidget *follower, QWidget *target)
+    : QObject(target), follower(follower), target(target)
+{
+    target->installEventFilter(this);
+    follow();
+}
+
+bool AboveAnchor::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == target &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+        follow();
+    return QObject::eventFilter(watched, event);
+}
+
+void AboveAnchor::follow()
+{
+    follower->move(target->x() + target->width() / 2 - follower->width() / 2,
+                   target->y() - follower->height());
+}
