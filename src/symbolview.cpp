@@ -1,13 +1,13 @@
 #include "symbolview.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 SymbolView::SymbolView(QWidget *parent) : QWidget(parent) {}
 
 void SymbolView::setPicture(const QPixmap &picture)
 {
     source = picture;
-    scaled = QPixmap();
     update();
 }
 
@@ -15,8 +15,13 @@ void SymbolView::paintEvent(QPaintEvent *)
 {
     if (source.isNull() || width() <= 0 || height() <= 0)
         return;
-    if (scaled.size() != size())
+    const QString key =
+        QStringLiteral("symbol-%1-%2x%3").arg(source.cacheKey()).arg(width()).arg(height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
         scaled = source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
     QPainter(this).drawPixmap(0, 0, scaled);
 }
 

@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // An image view that draws its picture stretched over its whole bounds, each
-// axis on its own, with nothing behind or around it. The scaled picture is
-// kept, so a repaint at an unchanged size does not scale again.
+// axis on its own, with nothing behind or around it. Scaled pictures are kept
+// in the application's pixmap cache, so a repaint, or another view showing the
+// same picture at the same size, does not scale again.
 class SymbolView : public QWidget
 {
     Q_OBJECT
@@ -27,5 +28,4 @@ protected:
 
 private:
     QPixmap source;
-    QPixmap scaled;
 };

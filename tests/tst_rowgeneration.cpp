@@ -1,0 +1,263 @@
+#include "Pikto1.h"
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+using Row = std::array<std::int32_t, 6>;
+
+namespace {
+
+std::uint32_t tick = 0;
+std::uint32_t fixedTick() { return tick; }
+std::uint32_t nextTick() { return tick++; }
+
+int samePlaces(const Row &a, const Row &b)
+{
+    int same = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        same += a[i] == b[i] ? 1 : 0;
+    return same;
+}
+
+bool hasEqualNeighbours(const Row &row)
+{
+    return std::adjacent_find(row.begin(), row.end()) != row.end();
+}
+
+bool hasAllKinds(const Row &row)
+{
+    for (int kind = 1; kind <= 4; ++kind) {
+        if (std::find(row.begin(), row.end(), kind) == row.end())
+            return false;
+    }
+    return true;
+}
+
+// The trace panel's lines; showing the panel hands it every line kept so far.
+QStringList traceLines()
+{
+    Pikto->ui.MemoDebug1->show();
+    return Pikto->ui.MemoDebug1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The lines of one generation's attempts, each ending with "compareIndexes".
+QList<QStringList> attempts(const QStringList &lines)
+{
+    QList<QStringList> result{{}};
+    for (const QString &line : lines) {
+        result.last() << line;
+        if (line == QLatin1String("compareIndexes"))
+            result << QStringList();
+    }
+    result.removeLast();
+    return result;
+}
+
+const QRegularExpression positionDraw(QStringLiteral("^repeat 1-4 ::([1-6])::([1-4])$"));
+
+} // namespace
+
+class TestRowGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyRowHasAllKindsNoEqualNeighboursAndFourChanges();
+    void firstRowIsAcceptedAtTheFirstAttempt();
+    void traceRecordsEveryDrawOfAnAttempt();
+    void kindDrawsAreTracedByTheirPlace_data();
+    void kindDrawsAreTracedByTheirPlace();
+    void generationsFromOneTickDrawAlikeAndStillChangeTheRow();
+    void clickOnTheTracePanelLetsKindsTakeTheFirstPlaceDrawn();
+    void shuffleInsideAGenerationLeavesTheOuterRowOnShow();
+    void exitInsideAGenerationLetsItFinish();
+
+private:
+    std::unique_ptr<TPikto> window;
+};
+
+void TestRowGeneration::init()
+{
+    tick = 20260101;
+    TickCount = nextTick;
+    window = std::make_unique<TPikto>();
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestRowGeneration::cleanup() { window.reset(); }
+
+void TestRowGeneration::everyRowHasAllKindsNoEqualNeighboursAndFourChanges()
+{
+    for (int shuffle = 0; shuffle < 5000; ++shuffle) {
+        const Row before = CurrentRow;
+        NewRow();
+        QVERIFY2(hasAllKinds(CurrentRow), qPrintable(QString::number(shuffle)));
+        QVERIFY2(!hasEqualNeighbours(CurrentRow), qPrintable(QString::number(shuffle)));
+        QVERIFY2(samePlaces(before, CurrentRow) <= 2, qPrintable(QString::number(shuffle)));
+    }
+}
+
+void TestRowGeneration::firstRowIsAcceptedAtTheFirstAttempt()
+{
+    const QStringList lines = traceLines();
+    QCOMPARE(lines.count(QStringLiteral("compareIndexes")), 1);
+    QCOMPARE(lines.last(), QStringLiteral("compareIndexes"));
+    QVERIFY(hasAllKinds(CurrentRow));
+}
+
+void TestRowGeneration::traceRecordsEveryDrawOfAnAttempt()
+{
+    for (int shuffle = 0; shuffle < 200; ++shuffle)
+        windowdriver::click(window->ui.Button4);
+    const QList<QStringList> all = attempts(traceLines());
+    QVERIFY(all.size() > 200);
+    for (const QStringList &attempt : all) {
+        // Phase one draws positions for the kinds 1 to 4 in turn, one line a
+        // draw; the last draw for each kind lands on a free position.
+        QList<int> kinds;
+        QList<int> places;
+        qsizetype line = 0;
+        for (; line < attempt.size(); ++line) {
+            const auto match = positionDraw.match(attempt[line]);
+            if (!match.hasMatch())
+                break;
+            const int kind = match.captured(2).toInt();
+            if (kinds.isEmpty() || kinds.last() != kind) {
+                kinds << kind;
+                places << 0;
+            }
+            places.last() = match.captured(1).toInt();
+        }
+        QCOMPARE(kinds, QList<int>({1, 2, 3, 4}));
+        std::sort(places.begin(), places.end());
+        QVERIFY(std::adjacent_find(places.begin(), places.end()) == places.end());
+        // Phase two draws kinds for the two places left over, or more.
+        const qsizetype kindDraws = attempt.size() - 1 - line;
+        QVERIFY(kindDraws >= 2);
+        for (; line < attempt.size() - 1; ++line)
+            QVERIFY2(attempt[line].startsWith(QLatin1String("repeat\" ")),
+                     qPrintable(attempt[line]));
+    }
+}
+
+void TestRowGeneration::kindDrawsAreTracedByTheirPlace_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("the first place") << 1 << QByteArray::fromHex("726570656174222031");
+    QTest::newRow("a middle place") << 3 << QByteArray::fromHex("7265706561742220322d35");
+    QTest::newRow("the last place") << 6 << QByteArray::fromHex("726570656174222036");
+}
+
+// Phase two fills the free places from left to right: the first kind draw of
+// an attempt is for the first place that phase one left free, the last one for
+// the last free place. Shuffle until the wanted place is one of those.
+void TestRowGeneration::kindDrawsAreTracedByTheirPlace()
+{
+    QFETCH(int, place);
+    QFETCH(QByteArray, line);
+    for (int shuffle = 0; shuffle < 1000; ++shuffle) {
+        const qsizetype before = traceLines().size();
+        window->ui.MemoDebug1->hide();
+        NewRow();
+        const QStringList attempt = attempts(traceLines().mid(before)).last();
+        window->ui.MemoDebug1->hide();
+        QList<bool> filled(6, false);
+        qsizetype firstKindDraw = 0;
+        for (; positionDraw.match(attempt[firstKindDraw]).hasMatch(); ++firstKindDraw)
+            filled[positionDraw.match(attempt[firstKindDraw]).captured(1).toInt() - 1] = true;
+        const qsizetype lastKindDraw = attempt.size() - 2;
+        if (filled.indexOf(false) + 1 == place) {
+            QCOMPARE(attempt[firstKindDraw].toLatin1(), line);
+            return;
+        }
+        if (filled.lastIndexOf(false) + 1 == place) {
+            QCOMPARE(attempt[lastKindDraw].toLatin1(), line);
+            return;
+        }
+    }
+    QFAIL("no row left the wanted place free");
+}
+
+void TestRowGeneration::generationsFromOneTickDrawAlikeAndStillChangeTheRow()
+{
+    TickCount = fixedTick;
+    const qsizetype start = traceLines().size();
+    window->ui.MemoDebug1->hide();
+    NewRow();
+    const Row first = CurrentRow;
+    const qsizetype middle = traceLines().size();
+    window->ui.MemoDebug1->hide();
+    NewRow();
+    const QStringList lines = traceLines();
+    const QStringList firstTrace = lines.mid(start, middle - start);
+    const QStringList secondTrace = lines.mid(middle);
+
+    QCOMPARE(secondTrace.mid(0, firstTrace.size()), firstTrace);
+    QVERIFY(samePlaces(first, CurrentRow) <= 2);
+}
+
+void TestRowGeneration::clickOnTheTracePanelLetsKindsTakeTheFirstPlaceDrawn()
+{
+    window->ui.MemoDebug1->show();
+    const qsizetype before = traceLines().size();
+    QTimer::singleShot(0, window.get(), [this] { windowdriver::click(window->ui.MemoDebug1); });
+    NewRow();
+    QCOMPARE(StopFlag, 1);
+    QVERIFY(!hasEqualNeighbours(CurrentRow));
+    for (const QStringList &attempt : attempts(traceLines().mid(before))) {
+        for (int kind = 0; kind < 4; ++kind)
+            QVERIFY(positionDraw.match(attempt[kind]).captured(2).toInt() == kind + 1);
+        QVERIFY(!positionDraw.match(attempt[4]).hasMatch());
+    }
+
+    NewRow();
+    QCOMPARE(StopFlag, 0);
+    QVERIFY(hasAllKinds(CurrentRow));
+}
+
+void TestRowGeneration::shuffleInsideAGenerationLeavesTheOuterRowOnShow()
+{
+    QList<Row> finished;
+    connect(window->ui.Button4, &QPushButton::clicked, this, [&] { finished << CurrentRow; });
+    QTimer::singleShot(0, window.get(), [this] { windowdriver::click(window->ui.Button4); });
+    windowdriver::click(window->ui.Button4);
+
+    QCOMPARE(finished.size(), 2);
+    const Row nested = finished[0];
+    const Row outer = finished[1];
+    QCOMPARE(CurrentRow, outer);
+    QVERIFY(samePlaces(nested, outer) <= 2);
+    const QList<SymbolView *> row{window->ui.Image1, window->ui.Image2, window->ui.Image3,
+                                  window->ui.Image4, window->ui.Image5, window->ui.Image6};
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(row[k]->picture().cacheKey(), KindPicture(outer[k]).cacheKey());
+}
+
+void TestRowGeneration::exitInsideAGenerationLetsItFinish()
+{
+    bool shuffleFinished = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        QTimer::singleShot(0, window.get(), [this] { windowdriver::click(window->ui.Button5); });
+        windowdriver::click(window->ui.Button4);
+        shuffleFinished = true;
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(shuffleFinished);
+    QVERIFY(hasAllKinds(CurrentRow));
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(TestRowGeneration)
+#include "tst_rowgeneration.moc"
