@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include <charconv>
+#include <cstdio>
 #include <random>
 #include <string_view>
 
@@ -44,13 +44,9 @@ void Trace(std::string_view line)
 
 void TracePositionDraw(int position, int kind)
 {
-    char line[32] = "repeat 1-4 ::";
-    char *end = line + std::string_view(line).size();
-    end = std::to_chars(end, std::end(line), position).ptr;
-    *end++ = ':';
-    *end++ = ':';
-    end = std::to_chars(end, std::end(line), kind).ptr;
-    Trace({line, static_cast<std::size_t>(end - line)});
+    char line[32];
+    const int length = std::snprintf(line, sizeof line, "repeat 1-4 ::%d::%d", position, kind);
+    Trace({line, static_cast<std::size_t>(length)});
 }
 
 // The trace of a kind draw names the position only as first, middle or last.
