@@ -91,8 +91,8 @@ TPikto::TPikto(QWidget *parent) : QWidget(parent)
     ui.setupUi(this);
 
     // Designer stores font sizes in points only; the buttons want 13 pixels.
-    // On the original platform buttons are windows of their own and lie above
-    // the drawn controls (the slots) wherever the two overlap.
+    // The buttons and the trace panel lie above the slots and the arrow
+    // wherever they overlap.
     for (QPushButton *button : {ui.Button1, ui.Button2, ui.Button3, ui.Button4, ui.Button5}) {
         QFont font = button->font();
         font.setPixelSize(13);
