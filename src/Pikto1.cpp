@@ -1,6 +1,7 @@
 #include "Pikto1.h"
 
 #include "aboveanchor.h"
+#include "help1.h"
 #include "platform.h"
 #include "resizenotifier.h"
 #include "rowmath.h"
@@ -103,6 +104,7 @@ TPikto::TPikto(QWidget *parent) : QWidget(parent)
     // The arrow's head stands on its shaft; the handlers move only the shaft.
     new AboveAnchor(ui.Shape1, ui.Shape2);
 
+    connect(ui.Button1, &QPushButton::clicked, this, &TPikto::Button1Click);
     connect(ui.Button2, &QPushButton::clicked, this, &TPikto::Button2Click);
     connect(ui.Button3, &QPushButton::clicked, this, &TPikto::Button3Click);
     connect(ui.Button4, &QPushButton::clicked, this, &TPikto::Button4Click);
@@ -169,6 +171,9 @@ void TPikto::Image5MouseEnter() { PlaceArrow(ui.Image5); }
 void TPikto::Image6MouseEnter() { PlaceArrow(ui.Image6); }
 
 void TPikto::MemoDebug1Click() { StopFlag = 1; }
+
+// Shows the help window modally and returns once it has been closed.
+void TPikto::Button1Click() { Help->exec(); }
 
 void TPikto::Button2Click()
 {

@@ -23,6 +23,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void Button1Click();
     void Button2Click();
     void Button3Click();
     void Button4Click();

@@ -1,4 +1,5 @@
 #include "Pikto1.h"
+#include "help1.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     platform::pinDefaultFontToPixels(app);
 
     TPikto pikto;
+    THelp help;
     pikto.showMaximized();
     return QApplication::exec();
 }

@@ -1,0 +1,80 @@
+#include "help1.h"
+
+#include "helpmath.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+THelp *Help = nullptr;
+
+THelp::THelp(QWidget *parent) : QDialog(parent)
+{
+    Help = this;
+    ui.setupUi(this);
+
+    // Designer stores font sizes in points only; the text wants 16 pixels.
+    QFont font = ui.MemoHelp1->font();
+    font.setPixelSize(16);
+    ui.MemoHelp1->setFont(font);
+
+    // uic creates the button before the text, so it would lie below the text
+    // and take the focus first. It belongs on top, and the text comes first in
+    // the tab order.
+    ui.Button1->raise();
+    ui.MemoHelp1->setFocus();
+
+    // The window opens where it was designed, not centred by Qt over its parent.
+    move(377, 162);
+
+    // Qt lays out a hidden window only when it is first shown, but the button
+    // is placed from the text box's client area at creation: lay both out now.
+    layout()->activate();
+    QResizeEvent laidOut(ui.MemoHelp1->size(), QSize());
+    QCoreApplication::sendEvent(ui.MemoHelp1, &laidOut);
+
+    connect(ui.Button1, &QPushButton::clicked, this, &THelp::Button1Click);
+    FormCreate();
+}
+
+void THelp::FormCreate()
+{
+    ui.Button1->move(ui.Button1->x(), 2);
+    placeButton();
+}
+
+void THelp::FormResize() { placeButton(); }
+
+// Closing a modal dialog rejects it: the showing ends and the window is hidden.
+void THelp::Button1Click() { close(); }
+
+void THelp::placeButton()
+{
+    const QScrollBar *bar = ui.MemoHelp1->verticalScrollBar();
+    const int left =
+        helpmath::closeButtonLeft(ui.MemoHelp1->viewport()->width(), bar->isVisibleTo(this),
+                                  bar->width(), ui.Button1->width());
+    ui.Button1->move(left, ui.Button1->y());
+}
+
+// Only the button and the close control end the showing: Escape and Enter,
+// which a dialog takes for reject and accept, do nothing here.
+void THelp::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void THelp::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}

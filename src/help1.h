@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui_help1.h"
+
+#include <QDialog>
+
+// The help window: the help text in Polish under a "Close help" button. It is
+// created once, hidden, and shown modally as often as asked.
+class THelp : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit THelp(QWidget *parent = nullptr);
+
+    // The controls by name.
+    Ui::THelp ui;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Button1Click();
+    void FormCreate();
+    void FormResize();
+    void placeButton();
+};
+
+// The help window, set before its layout is loaded and its creation handler runs.
+extern THelp *Help;
