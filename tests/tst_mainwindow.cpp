@@ -76,6 +76,7 @@ void TestMainWindow::startsMaximisedAndWhiteWithBoundsFromTheScreen()
     QCOMPARE(Pikto, window.get());
     QVERIFY(window->isMaximized());
     QCOMPARE(window->windowTitle(), QStringLiteral("Pikto"));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
     QCOMPARE(window->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     QCOMPARE(window->grab().toImage().pixelColor(window->width() / 2, window->height() - 2),
              QColor(Qt::white));
