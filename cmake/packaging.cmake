@@ -1,0 +1,23 @@
+# A Debian package of everything that "cmake --install" puts in place:
+# "cpack -G DEB" in the build folder writes pikto_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pikto)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Pikto developers")
+set(CPACK_PACKAGE_CONTACT "Pikto developers <pikto@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture symbols to practise for an eye examination")
+# Line breaks are kept: CPack indents each line for the control file.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Pikto helps young children who do not speak get ready for an eye
+examination with picture symbols. It shows a row of six symbols (circle,
+square, house, apple); an adult points at one with a large arrow and the
+child points at the same picture on a printed card, which comes with the
+program as a PDF for A4 and US Letter paper.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# dpkg-shlibdeps (from dpkg-dev) finds the libraries the program links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
