@@ -4,10 +4,10 @@
 // checked without a window.
 namespace helpmath {
 
-// Left edge of the close button: 2 pixels left of the text box's right inner
-// edge. The inner width counts the vertical scroll bar while it is shown, so
-// the button stays put when the bar comes or goes and covers the bar's upper
-// end meanwhile.
+// Left edge of the close button, in the window's coordinates: its right edge
+// stops 2 pixels short of W, the text box's client width with the vertical
+// scroll bar counted in while it is shown. So the button stays put when the
+// bar comes or goes, and covers the bar's upper end meanwhile.
 int closeButtonLeft(int clientWidth, bool barShown, int barWidth, int buttonWidth);
 
 } // namespace helpmath
