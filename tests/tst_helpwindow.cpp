@@ -279,6 +279,9 @@ void TestHelpWindow::opensAtItsDesignedPlaceAndLook()
     QVERIFY(whileHelpIsOpen([this] {
         QVERIFY(QTest::qWaitForWindowExposed(help.get()));
         QCOMPARE(help->windowTitle(), QStringLiteral("Help for Pikto"));
+        QCOMPARE(help->windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+        QVERIFY(help->windowIcon().pixmap(16).toImage() !=
+                Pikto->windowIcon().pixmap(16).toImage());
         QCOMPARE(help->pos(), QPoint(377, 162));
         QCOMPARE(help->size(), QSize(654, 411));
 
