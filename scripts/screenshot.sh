@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# scripts/screenshot.sh [build folder]
+#
+# Builds Pikto if needed, starts it on a virtual X server of 1920 x 1080 with
+# a window manager, moves the pointer under the third symbol so the arrow
+# shows, and saves the screen, scaled to 960 pixels wide, to
+# docs/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+shot=docs/screenshot.png
+display=:57
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIKTO_WARNINGS_AS_ERRORS=ON
+fi
+cmake --build "$build" --target pikto --parallel "$(nproc)"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# A window mapped before the window manager is ready stays unmanaged and is
+# never maximised.
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+"$build/src/pikto" >"$work/pikto.log" 2>&1 &
+pids+=($!)
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pikto$' | head -1)
+# Wait until the window is maximised and painted at its final size.
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# The row spans the middle 0.8 of the width in eleven equal units, a slot and
+# a gap by turns; the middle of the third slot is 4.5 units from its left end.
+# Anywhere below the row brings the arrow up under that slot.
+x=$((X + WIDTH * (110 + 360) / 1100))
+y=$((Y + HEIGHT * 85 / 100))
+xdotool mousemove --sync "$x" "$y"
+sleep 0.5
+
+mkdir -p "$(dirname "$shot")"
+import -window root "$work/screen.png"
+convert "$work/screen.png" -resize 960x "$shot"
+echo "Saved $shot"
