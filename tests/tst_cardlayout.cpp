@@ -61,22 +61,26 @@ void TestCardLayout::cutLinesRunBetweenTheSymbolsWithRoomToSpare()
     QFETCH_GLOBAL(QSizeF, page);
     const CardLayout layout = cardLayout(page);
     const auto &symbols = layout.symbols;
+    const QRectF grid = symbols[0].united(symbols[3]);
+    const QLineF &vertical = layout.verticalCut;
+    const QLineF &horizontal = layout.horizontalCut;
+
+    // Each cut runs straight across the whole grid, between its columns or
+    // its rows.
+    QCOMPARE(vertical.x1(), vertical.x2());
+    QCOMPARE(horizontal.y1(), horizontal.y2());
+    QVERIFY(vertical.y1() <= grid.top() && vertical.y2() >= grid.bottom());
+    QVERIFY(horizontal.x1() <= grid.left() && horizontal.x2() >= grid.right());
+    QVERIFY(symbols[0].right() < vertical.x1() && vertical.x1() < symbols[1].left());
+    QVERIFY(symbols[0].bottom() < horizontal.y1() && horizontal.y1() < symbols[2].top());
+
     // A crooked cut by hand strays a few millimetres.
     const qreal room = 0.3 * pointsPerCentimetre;
-
-    QCOMPARE(layout.verticalCut.x1(), layout.verticalCut.x2());
-    const qreal cutX = layout.verticalCut.x1();
-    QVERIFY(symbols[0].right() + room <= cutX && cutX + room <= symbols[1].left());
-    QVERIFY(symbols[2].right() + room <= cutX && cutX + room <= symbols[3].left());
-    QVERIFY(layout.verticalCut.y1() <= symbols[0].top());
-    QVERIFY(layout.verticalCut.y2() >= symbols[2].bottom());
-
-    QCOMPARE(layout.horizontalCut.y1(), layout.horizontalCut.y2());
-    const qreal cutY = layout.horizontalCut.y1();
-    QVERIFY(symbols[0].bottom() + room <= cutY && cutY + room <= symbols[2].top());
-    QVERIFY(symbols[1].bottom() + room <= cutY && cutY + room <= symbols[3].top());
-    QVERIFY(layout.horizontalCut.x1() <= symbols[0].left());
-    QVERIFY(layout.horizontalCut.x2() >= symbols[1].right());
+    for (const QRectF &symbol : symbols) {
+        const QRectF kept = symbol.adjusted(-room, -room, room, room);
+        QVERIFY(vertical.x1() <= kept.left() || vertical.x1() >= kept.right());
+        QVERIFY(horizontal.y1() <= kept.top() || horizontal.y1() >= kept.bottom());
+    }
 }
 
 void TestCardLayout::captionStandsUnderTheGrid()
