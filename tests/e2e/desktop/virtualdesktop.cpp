@@ -1,0 +1,187 @@
+#include "virtualdesktop.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// Xvfb takes up to several seconds on a loaded machine; give it plenty.
+constexpr int StartTimeoutMs = 30000;
+
+QString atomName(Display *display, Atom atom)
+{
+    char *name = XGetAtomName(display, atom);
+    const QString result = QString::fromLatin1(name);
+    XFree(name);
+    return result;
+}
+
+} // namespace
+
+VirtualDesktop::VirtualDesktop() = default;
+
+VirtualDesktop::~VirtualDesktop()
+{
+    if (connection)
+        XCloseDisplay(connection);
+    for (QProcess *process : {&windowManager, &server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(10000))
+            process->kill();
+        process->waitForFinished();
+    }
+}
+
+bool VirtualDesktop::start(QString *error)
+{
+    // The server picks a free display number and writes it to its standard
+    // output once it accepts connections.
+    server.setProgram(QStringLiteral("Xvfb"));
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-br")});
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start();
+    if (!server.waitForStarted(StartTimeoutMs)) {
+        *error = QStringLiteral("Xvfb cannot be started: ") + server.errorString();
+        return false;
+    }
+    QByteArray number;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!number.contains('\n') && !deadline.hasExpired() &&
+           server.state() == QProcess::Running) {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        *error = QStringLiteral("Xvfb did not report a display number");
+        return false;
+    }
+    displayName = u':' + QString::fromLatin1(number.trimmed());
+    connection = XOpenDisplay(displayName.toLatin1().constData());
+    if (!connection) {
+        *error = QStringLiteral("cannot connect to Xvfb at ") + displayName;
+        return false;
+    }
+
+    windowManager.setProcessEnvironment(environment());
+    windowManager.setStandardOutputFile(QProcess::nullDevice());
+    windowManager.setStandardErrorFile(QProcess::nullDevice());
+    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager.waitForStarted(StartTimeoutMs) || !waitForWindowManager()) {
+        *error = QStringLiteral("openbox did not start on ") + displayName;
+        return false;
+    }
+    return true;
+}
+
+// A window manager announces itself with a check window on the root window.
+bool VirtualDesktop::waitForWindowManager() const
+{
+    const Atom check = XInternAtom(connection, "_NET_SUPPORTING_WM_CHECK", False);
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired() && windowManager.state() == QProcess::Running) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char *data = nullptr;
+        XGetWindowProperty(connection, DefaultRootWindow(connection), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &remaining, &data);
+        if (data)
+            XFree(data);
+        if (count == 1)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+QProcessEnvironment VirtualDesktop::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+QString VirtualDesktop::xdotool(const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(StartTimeoutMs) || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+unsigned long VirtualDesktop::findWindow(const QString &title) const
+{
+    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), u'^' + title + u'$'});
+    return found.isEmpty() ? 0 : found.section(u'\n', 0, 0).toULong();
+}
+
+QRect VirtualDesktop::clientGeometry(unsigned long window) const
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(connection, window, &attributes))
+        return {};
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+QStringList VirtualDesktop::windowStates(unsigned long window) const
+{
+    const Atom state = XInternAtom(connection, "_NET_WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    QStringList names;
+    if (XGetWindowProperty(connection, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data) {
+        const auto *atoms = reinterpret_cast<const Atom *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            names << atomName(connection, atoms[i]);
+        XFree(data);
+    }
+    return names;
+}
+
+QImage VirtualDesktop::grab(const QRect &area) const
+{
+    XImage *image = XGetImage(connection, DefaultRootWindow(connection), area.x(), area.y(),
+                              unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    if (image->bits_per_pixel != 32) {
+        XDestroyImage(image);
+        return {};
+    }
+    // A 24-bit screen gives 32-bit pixels 0x00RRGGBB; Qt wants the top byte set.
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        const auto *source =
+            reinterpret_cast<const quint32 *>(image->data + y * image->bytes_per_line);
+        for (int x = 0; x < area.width(); ++x)
+            line[x] = source[x] | 0xff000000u;
+    }
+    XDestroyImage(image);
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct _XDisplay;
+
+// A private X server of 1920 x 1080 pixels with the openbox window manager, as
+// a user's desktop. Programs started in it are driven with xdotool and read
+// back from the screen's pixels.
+class VirtualDesktop
+{
+public:
+    VirtualDesktop();
+    ~VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop &) = delete;
+    VirtualDesktop &operator=(const VirtualDesktop &) = delete;
+
+    // Starts the server on a free display number and the window manager in it.
+    // On failure returns false and says why in error.
+    bool start(QString *error);
+
+    // The environment for a program on this desktop: DISPLAY set, and nothing
+    // that would move Qt off the X server.
+    QProcessEnvironment environment() const;
+
+    // Runs xdotool with the arguments and returns what it printed, trimmed;
+    // empty when it failed.
+    QString xdotool(const QStringList &arguments) const;
+
+    // The visible top-level window with exactly this title, 0 if there is none.
+    unsigned long findWindow(const QString &title) const;
+    // The client area of a window in screen coordinates.
+    QRect clientGeometry(unsigned long window) const;
+    // The window manager's state atoms of a window, e.g. "_NET_WM_STATE_MAXIMIZED_HORZ".
+    QStringList windowStates(unsigned long window) const;
+
+    // The screen's pixels in the rectangle, as they are now.
+    QImage grab(const QRect &area) const;
+
+private:
+    bool waitForWindowManager() const;
+
+    QProcess server;
+    QProcess windowManager;
+    QString displayName;
+    _XDisplay *connection = nullptr;
+};
