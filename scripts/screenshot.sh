@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# scripts/screenshot.sh [build folder]
+# scripts/screenshot.sh [build folder] [picture]
 #
 # Builds Pikto if needed, starts it on a virtual X server of 1920 x 1080 with
 # a window manager, moves the pointer under the third symbol so the arrow
-# shows, and saves the screen, scaled to 960 pixels wide, to
-# docs/screenshot.png.
+# shows, and saves the screen, scaled to 960 pixels wide, to the picture
+# (docs/screenshot.png unless told otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-shot=docs/screenshot.png
+shot=${2:-docs/screenshot.png}
 display=:57
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
