@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure --timeout 600
-# The stress run again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The stress run under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# every test in the ordinary build.
 cmake --preset asan
 cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan --timeout 600
+ctest --test-dir build --output-on-failure --timeout 600
