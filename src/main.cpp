@@ -4,16 +4,20 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     platform::disableDpiScaling();
     QApplication app(argc, argv);
     platform::pinDefaultFontToPixels(app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico")));
 
     TPikto pikto;
     THelp help;
     pikto.showMaximized();
+    // Each window shows its own icon, so the six images of the application
+    // icon are read once the event loop runs, not before the first paint.
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico"))); });
     return QApplication::exec();
 }
