@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     poppler-utils binutils-mingw-w64-i686 mingw-w64-i686-dev
-    valgrind dpkg-dev fakeroot
+    valgrind dpkg-dev fakeroot file
 )
 
 missing=()
