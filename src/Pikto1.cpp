@@ -78,13 +78,13 @@ bool CompareIndexes(const Candidate &candidate)
     return same < 3;
 }
 
-std::array<SymbolView *, 6> rowSlots()
+} // namespace
+
+std::array<SymbolView *, 6> RowSlots()
 {
     const Ui::TPikto &ui = Pikto->ui;
     return {ui.Image1, ui.Image2, ui.Image3, ui.Image4, ui.Image5, ui.Image6};
 }
-
-} // namespace
 
 TPikto::TPikto(QWidget *parent) : QWidget(parent)
 {
@@ -153,7 +153,7 @@ void TPikto::mouseMoveEvent(QMouseEvent *event)
 void TPikto::FormMouseMove(int X, int Y)
 {
     if (Y > ui.Image1->y()) {
-        for (const SymbolView *slot : rowSlots()) {
+        for (const SymbolView *slot : RowSlots()) {
             if (slot->x() <= X && X <= slot->x() + slot->width()) {
                 PlaceArrow(slot);
                 return;
@@ -203,7 +203,7 @@ int RowTop()
 
 void ArrangeRow()
 {
-    const auto row = rowSlots();
+    const auto row = RowSlots();
     for (SymbolView *slot : row)
         slot->resize(SymbolSize, slot->height());
     for (SymbolView *slot : row)
@@ -270,7 +270,7 @@ const QPixmap &KindPicture(std::int32_t kind)
 
 void AssignRowPictures()
 {
-    const auto row = rowSlots();
+    const auto row = RowSlots();
     for (std::size_t k = 0; k < row.size(); ++k)
         row[k]->setPicture(KindPicture(CurrentRow[k]));
 }

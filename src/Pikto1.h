@@ -57,6 +57,8 @@ extern std::int32_t StopFlag;
 // The clock that seeds each row generation; tests replace it to repeat one.
 extern std::uint32_t (*TickCount)();
 
+// The six slots, left to right.
+std::array<SymbolView *, 6> RowSlots();
 int RowLeft();
 int RowTop();
 // Sizes and places the six slots for SymbolSize and the current client size.

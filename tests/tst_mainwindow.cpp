@@ -169,8 +169,7 @@ void TestMainWindow::rowFollowsSymbolSizeAndClientArea()
     }
     QTRY_COMPARE(window->size(), client);
 
-    const QList<SymbolView *> row{window->ui.Image1, window->ui.Image2, window->ui.Image3,
-                                  window->ui.Image4, window->ui.Image5, window->ui.Image6};
+    const auto row = RowSlots();
     for (int k = 0; k < 6; ++k)
         QTRY_COMPARE(row[k]->geometry(), QRect(left + 2 * k * size, top, size, size));
 }

@@ -239,8 +239,7 @@ void TestRowGeneration::shuffleInsideAGenerationLeavesTheOuterRowOnShow()
     const Row outer = finished[1];
     QCOMPARE(CurrentRow, outer);
     QVERIFY(samePlaces(nested, outer) <= 2);
-    const QList<SymbolView *> row{window->ui.Image1, window->ui.Image2, window->ui.Image3,
-                                  window->ui.Image4, window->ui.Image5, window->ui.Image6};
+    const auto row = RowSlots();
     for (int k = 0; k < 6; ++k)
         QCOMPARE(row[k]->picture().cacheKey(), KindPicture(outer[k]).cacheKey());
 }

@@ -24,8 +24,6 @@ private slots:
     void symbolsAreDrawnWholeAtEverySize();
 
 private:
-    QList<SymbolView *> row() const;
-
     std::unique_ptr<TPikto> window;
 };
 
@@ -37,12 +35,6 @@ void TestRowPictures::init()
 }
 
 void TestRowPictures::cleanup() { window.reset(); }
-
-QList<SymbolView *> TestRowPictures::row() const
-{
-    return {window->ui.Image1, window->ui.Image2, window->ui.Image3,
-            window->ui.Image4, window->ui.Image5, window->ui.Image6};
-}
 
 void TestRowPictures::everyKindHasItsPicture_data()
 {
@@ -72,24 +64,24 @@ void TestRowPictures::slotsShowTheirKindsPictures()
 {
     CurrentRow.fill(0);
     AssignRowPictures();
-    for (const SymbolView *slot : row())
+    for (const SymbolView *slot : RowSlots())
         QCOMPARE(slot->picture().toImage(), window->ui.testImg1->picture().toImage());
 
     CurrentRow = {4, 3, 2, 1, 4, 3};
     AssignRowPictures();
     for (int k = 0; k < 6; ++k)
-        QCOMPARE(row()[k]->picture().toImage(), KindPicture(CurrentRow[k]).toImage());
+        QCOMPARE(RowSlots()[k]->picture().toImage(), KindPicture(CurrentRow[k]).toImage());
 }
 
 void TestRowPictures::slotsOwnTheirPictures()
 {
     CurrentRow = {2, 1, 2, 3, 4, 3};
     AssignRowPictures();
-    QCOMPARE(row()[0]->picture().toImage(), row()[2]->picture().toImage());
+    QCOMPARE(RowSlots()[0]->picture().toImage(), RowSlots()[2]->picture().toImage());
 
     CurrentRow[0] = 4;
     AssignRowPictures();
-    QCOMPARE(row()[2]->picture().toImage(), window->ui.testImg2->picture().toImage());
+    QCOMPARE(RowSlots()[2]->picture().toImage(), window->ui.testImg2->picture().toImage());
     QCOMPARE(window->ui.testImg2->picture().size(), QSize(338, 338));
 }
 
@@ -97,13 +89,13 @@ void TestRowPictures::sizeStepsKeepThePicturesAndShufflesKeepTheSlots()
 {
     const auto pictures = [this] {
         QList<qint64> keys;
-        for (const SymbolView *slot : row())
+        for (const SymbolView *slot : RowSlots())
             keys << slot->picture().cacheKey();
         return keys;
     };
     const auto bounds = [this] {
         QList<QRect> rects;
-        for (const SymbolView *slot : row())
+        for (const SymbolView *slot : RowSlots())
             rects << slot->geometry();
         return rects;
     };

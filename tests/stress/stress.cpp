@@ -314,8 +314,7 @@ void StressRun::check()
         fail("symbol size " + std::to_string(SymbolSize) + " is out of its bounds");
 
     const Ui::TPikto &ui = Pikto->ui;
-    const std::array<QWidget *, 6> places{ui.Image1, ui.Image2, ui.Image3,
-                                          ui.Image4, ui.Image5, ui.Image6};
+    const auto places = RowSlots();
     if (window.isVisible() && !window.isMinimized()) {
         const int bandBottom = ui.Button1->y() + ui.Button1->height();
         const int left = rowmath::rowLeft(window.width(), SymbolSize);
