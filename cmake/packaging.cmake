@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of everything that "cmake --install" puts in place:
 # "cpack -G DEB" in the build folder writes pikto_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)

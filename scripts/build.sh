@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Configures and builds Pikto in build/ with warnings treated as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # scripts/screenshot.sh [build folder] [picture]
 #
 # Builds Pikto if needed, starts it on a virtual X server of 1920 x 1080 with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds Pikto and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The printed card as the build writes it: one PDF page per paper format, and
 // what that page shows once rendered by Poppler.
 

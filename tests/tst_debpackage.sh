@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # tst_debpackage.sh <cpack> <build folder> <version> <folder of the built card>
 #
 # Builds the Debian package from the build folder into a throw-away folder,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # tst_resourcescript.sh <windres> <windows-include-dir> <pikto.rc> <pikto.manifest>
 #
 # Compiles the Windows resource script with a cross resource compiler, turns

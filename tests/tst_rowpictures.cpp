@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Pikto1.h"
 #include "windowdriver.h"
 

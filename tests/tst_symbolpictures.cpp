@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four symbol pictures as the executable carries them: PNGs of
 // 338 x 338 pixels, 8-bit RGBA, grey, opaque white field and black outline.
 

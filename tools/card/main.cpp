@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // card <a4|letter> <out.pdf> <circle.svg> <square.svg> <house.svg> <apple.svg>
 //
 // Writes the printable card that the child holds: the four symbols from their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // iconfile renders an SVG picture into an icon file (.ico) with one image for
 // each given size, or into a single PNG.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // renderartwork <in.svg> <size> <out.png>
 //
 // Renders a picture of the program's artwork from its SVG source into a PNG

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# scripts/qt-windows.sh
+#
+# Builds a static Qt for 32-bit Windows from Debian's own qt6-base source, of
+# the same version as the host Qt whose moc, rcc and uic it borrows, and
+# prints the folder it is installed in. The build takes about an hour, so it
+# is kept in a cache outside the project (PIKTO_CACHE, by default
+# ~/.cache/pikto) and made again only when its options, the toolchain file or
+# the Qt version change. An interrupted build resumes where it stopped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project=$PWD
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+key=$(cat scripts/qt-windows.options cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
+cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
+name=qt-${version%%+*}-win32-static-$key
+prefix=$cache/$name
+
+mkdir -p "$cache"
+exec 9>"$cache/$name.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# Debian's source packages, through a deb-src twin of the machine's own
+# Debian archive entries.
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
+    src_list=/etc/apt/sources.list.d/pikto-debian-src.sources
+    shopt -s nullglob
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [ "$list" = "$src_list" ] && continue
+        grep -q '^Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' "$list" &&
+            sed 's/^Types: deb$/Types: deb-src/' "$list"
+    done | "${sudo[@]}" tee "$src_list" >/dev/null
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list |
+            "${sudo[@]}" tee "${src_list%.sources}.list" >/dev/null
+    fi
+    "${sudo[@]}" apt-get update -q >&2
+fi
+
+work=$cache/$name.work
+mkdir -p "$work"
+if [ ! -f "$work/source.done" ]; then
+    rm -rf "$work/source" && mkdir "$work/source"
+    (cd "$work/source" && apt-get source --download-only "qt6-base=$version" >&2 &&
+        dpkg-source -x ./*.dsc qtbase >&2)
+    # With Direct2D turned off, the Windows platform plugin still refers to
+    # its DirectWrite font database, which Direct2D brings.
+    plugin=$work/source/qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$plugin"
+    grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$plugin"
+    touch "$work/source.done"
+fi
+
+mapfile -t options < <(grep -v -e '^#' -e '^$' scripts/qt-windows.options)
+mkdir -p "$work/build"
+cd "$work/build"
+if [ ! -f build.ninja ]; then
+    # shellcheck disable=SC2068 # an option and its value share a line
+    "$work/source/qtbase/configure" -prefix "$prefix" -qt-host-path /usr ${options[@]} \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-i686.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" >&2
+fi
+cmake --build . --parallel "$(nproc)" >&2
+cmake --install . >&2
+touch "$prefix/.complete"
+cd "$cache"
+rm -rf "$work"
+echo "$prefix"
