@@ -163,7 +163,12 @@ void TestDesktop::init()
     pikto = std::make_unique<QProcess>();
     pikto->setProcessEnvironment(desktop->environment());
     pikto->setProcessChannelMode(QProcess::ForwardedChannels);
-    pikto->start(QStringLiteral(PIKTO_EXECUTABLE), {});
+    // The native program, unless PIKTO_PROGRAM names another command that
+    // starts it, such as the Windows build under Wine.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("PIKTO_PROGRAM"));
+    if (command.isEmpty())
+        command = {QStringLiteral(PIKTO_EXECUTABLE)};
+    pikto->start(command.takeFirst(), command);
     QVERIFY2(pikto->waitForStarted(), qPrintable(pikto->errorString()));
     QTRY_VERIFY_WITH_TIMEOUT((window = desktop->findWindow(QStringLiteral("Pikto"))) != 0, 30000);
     // The window manager maximises the window after it is mapped.
@@ -360,9 +365,11 @@ void TestDesktop::helpIsModalAndOnlyItsButtonClosesIt()
     };
     QVERIFY(eventually(helpShows));
 
-    // The main window takes no clicks while help is open.
+    // The main window takes no clicks while help is open, and stays below it.
     click(Shuffle);
     click(Decrease);
+    settledClient();
+    QVERIFY(helpShows());
 
     // Escape does not close help. A double click after it selects a word in
     // the text; once the selection shows, the Escape before it has been handled.

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Installs what is missing and builds the Windows program,
+# build-windows/src/Pikto.exe: one static 32-bit executable. The static Qt
+# it links comes from scripts/qt-windows.sh, which builds it once and keeps
+# it in a cache; the build-time tools come from the native build in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+qt=$(bash scripts/qt-windows.sh)
+
+bash scripts/build.sh
+
+# Qt's toolchain file loads the one Qt was built with, from this checkout.
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" \
+    -DPIKTO_HOST_BUILD="$PWD/build" -DPIKTO_WARNINGS_AS_ERRORS=ON
+cmake --build build-windows --parallel "$(nproc)"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# tst_executable.sh <objdump> <Pikto.exe>
+#
+# The Windows program is one 32-bit GUI executable that runs beside nothing
+# else: it needs no DLL that a Windows installation does not have.
+set -euo pipefail
+objdump=$1 executable=$2
+command -v file >/dev/null || { echo "FAIL: the file command is missing"; exit 1; }
+
+failures=0
+kind=$(file -b "$executable")
+case $kind in
+"PE32 executable (GUI) Intel 80386"*) ;;
+*)
+    echo "FAIL: $executable is not a 32-bit Windows GUI executable: $kind"
+    failures=$((failures + 1))
+    ;;
+esac
+
+# DLLs of Windows itself; anything else (Qt, the C++ runtime, libgcc,
+# winpthread) would have to travel with the program.
+system_dlls=' advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
+ kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll shlwapi.dll
+ shcore.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll '
+dlls=$("$objdump" -p "$executable" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]')
+[ -n "$dlls" ] || { echo "FAIL: $objdump found no imports in $executable"; exit 1; }
+for dll in $dlls; do
+    case $dll in
+    api-ms-win-*) continue ;;
+    esac
+    if [[ $system_dlls != *" $dll "* ]]; then
+        echo "FAIL: $executable needs $dll, which Windows does not have"
+        failures=$((failures + 1))
+    fi
+done
+
+[ "$failures" -eq 0 ] && echo "PASS: 32-bit Windows GUI executable that imports $(echo $dlls | wc -w) system DLLs"
+exit "$failures"
