@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs what is missing and builds the Windows program,
-# build-windows/src/Pikto.exe: one static 32-bit executable. The static Qt
+# build-windows/Pikto.exe: one static 32-bit executable. The static Qt
 # it links comes from scripts/qt-windows.sh, which builds it once and keeps
 # it in a cache; the build-time tools come from the native build in build/.
 set -euo pipefail

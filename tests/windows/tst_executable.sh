@@ -22,16 +22,18 @@ esac
 
 # DLLs of Windows itself; anything else (Qt, the C++ runtime, libgcc,
 # winpthread) would have to travel with the program.
-system_dlls=' advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
- kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll shlwapi.dll
- shcore.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll '
+system_dlls=(
+    advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
+    kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll
+    shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
+)
 dlls=$("$objdump" -p "$executable" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]')
 [ -n "$dlls" ] || { echo "FAIL: $objdump found no imports in $executable"; exit 1; }
 for dll in $dlls; do
     case $dll in
     api-ms-win-*) continue ;;
     esac
-    if [[ $system_dlls != *" $dll "* ]]; then
+    if [[ " ${system_dlls[*]} " != *" $dll "* ]]; then
         echo "FAIL: $executable needs $dll, which Windows does not have"
         failures=$((failures + 1))
     fi

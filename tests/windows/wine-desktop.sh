@@ -16,9 +16,13 @@ if [ ! -x /usr/lib/wine/wine ] || ! command -v wine >/dev/null; then
     exit 1
 fi
 [ -x "$desktop_test" ] || { echo "FAIL: no end-to-end test at $desktop_test"; exit 1; }
-if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
-    echo "SKIP: this machine's kernel does not run 32-bit programs, so Wine cannot start $executable"
-    exit 77
+if ! version=$(timeout 60 wine --version 2>&1); then
+    if [[ $version == *"Exec format error"* ]]; then
+        echo "SKIP: this machine's kernel runs no 32-bit programs, so Wine cannot start $executable"
+        exit 77
+    fi
+    echo "FAIL: Wine does not start: $version"
+    exit 1
 fi
 
 export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
