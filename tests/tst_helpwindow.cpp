@@ -4,6 +4,7 @@
 #include "Pikto1.h"
 #include "help1.h"
 #include "helpmath.h"
+#include "testscreen.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ QPoint below(const QWidget *slot) { return slot->geometry().bottomLeft() + QPoin
 class TestHelpWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { testscreen::chooseUnlessTold({1920, 1080}); }
 
 private slots:
     void init();
