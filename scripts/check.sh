@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/build.sh check
 # The stress run under AddressSanitizer and UndefinedBehaviorSanitizer, then
 # every test in the ordinary build.
 cmake --preset asan
