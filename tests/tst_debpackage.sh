@@ -10,13 +10,7 @@
 set -euo pipefail
 cpack=$1 build=$2 version=$3 card_dir=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scripttest.sh"
 
 (cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >cpack.log 2>&1) || {
     cat "$work/cpack.log"

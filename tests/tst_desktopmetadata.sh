@@ -10,13 +10,7 @@
 set -euo pipefail
 cmake=$1 build=$2 version=$3
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scripttest.sh"
 
 prefix=$work/usr
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
