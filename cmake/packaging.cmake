@@ -6,8 +6,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pikto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Pikto developers")
-set(CPACK_PACKAGE_CONTACT "Pikto developers <pikto@localhost>")
+set(CPACK_PACKAGE_VENDOR "The Pikto developers")
+set(CPACK_PACKAGE_CONTACT "The Pikto developers <pikto-devel@googlegroups.com>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/pikto/pikto)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture symbols to practise for an eye examination")
 # Line breaks are kept: CPack indents each line for the control file.
 set(CPACK_PACKAGE_DESCRIPTION "\
@@ -16,7 +17,15 @@ examination with picture symbols. It shows a row of six symbols (circle,
 square, house, apple); an adult points at one with a large arrow and the
 child points at the same picture on a printed card, which comes with the
 program as a PDF for A4 and US Letter paper.")
+include(GNUInstallDirs)
 set(CPACK_STRIP_FILES ON)
+# strip keeps the compiler's .comment section, which Debian's own tools drop.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pikto\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -5,13 +5,15 @@
 # Installs what is missing and builds the Windows program,
 # build-windows/Pikto.exe: one static 32-bit executable. The static Qt
 # it links comes from scripts/qt-windows.sh, which builds it once and keeps
-# it in a cache; the build-time tools come from the native build in build/.
+# it in a cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 qt=$(bash scripts/qt-windows.sh)
 
-bash scripts/build.sh
+# The native build lends its tools, and its desktop test drives the program.
+[ -f build/CMakeCache.txt ] || cmake --preset dev
+cmake --build build --parallel "$(nproc)" --target renderartwork iconfile tst_desktop
 
 # Qt's toolchain file loads the one Qt was built with, from this checkout.
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -12,10 +12,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 shot=${2:-docs/screenshot.png}
-display=:57
+
+for tool in Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick \
+    convert:imagemagick; do
+    command -v "${tool%%:*}" >/dev/null || {
+        echo "${tool%%:*} is missing: install the Debian package ${tool#*:}" \
+            "(bash scripts/install-deps.sh does)" >&2
+        exit 1
+    }
+done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIKTO_WARNINGS_AS_ERRORS=ON
+    cmake --preset dev -B "$build"
 fi
 cmake --build "$build" --target pikto --parallel "$(nproc)"
 
@@ -29,13 +37,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display number and writes it down once it accepts
+# connections.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
+for _ in $(seq 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "${pids[0]}" 2>/dev/null || break
     sleep 0.1
 done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$(cat "$work/display")
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # A window mapped before the window manager is ready stays unmanaged and is

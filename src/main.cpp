@@ -12,6 +12,12 @@
 int main(int argc, char *argv[])
 {
     platform::disableDpiScaling();
+    // The name, version and desktop entry under which desktops, software
+    // centres and Wayland compositors know the program; set before the
+    // application object connects to the window system.
+    QApplication::setApplicationName(QStringLiteral("Pikto"));
+    QApplication::setApplicationVersion(QStringLiteral(PIKTO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PIKTO_APP_ID));
     QApplication app(argc, argv);
     platform::pinDefaultFontToPixels(app);
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "testscreen.h"
 #include "windowdriver.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@
 // pixels: slot k has its left edge at 190 + 280 (k - 1) and its top at 449.
 namespace {
 
+constexpr QSize TestScreen(1920, 1080);
 constexpr int Top = 449;
 constexpr int Size = 140;
 int slotLeft(int slot) { return 190 + 280 * (slot - 1); }
@@ -24,7 +26,11 @@ class TestArrow : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { testscreen::chooseUnlessTold(TestScreen); }
+
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -43,6 +49,12 @@ private:
 
     std::unique_ptr<TPikto> window;
 };
+
+void TestArrow::initTestCase()
+{
+    const QString problem = testscreen::mismatch(TestScreen);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
 
 void TestArrow::init()
 {

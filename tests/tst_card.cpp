@@ -4,6 +4,7 @@
 // The printed card as the build writes it: one PDF page per paper format, and
 // what that page shows once rendered by Poppler.
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,9 +18,11 @@ constexpr int pointsPerInch = 72;
 constexpr int darkBelow = 100;
 constexpr int whiteFrom = 250;
 
-QString runTool(const QString &program, const QStringList &arguments)
+QString runTool(const QString &program, const QStringList &arguments,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
@@ -70,6 +73,7 @@ private slots:
     void showsALargeDarkOutlineInEachQuarterOnWhite();
     void cutLinesAreLightGreyAndCrossNoSymbol();
     void pageEdgesAreWhite();
+    void writingAgainGivesTheSameBytes();
 
 private:
     QTemporaryDir dir;
@@ -79,18 +83,17 @@ private:
 
 void TestCard::initTestCase_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("paper");
     QTest::addColumn<QSize>("points");
-    QTest::newRow("The A4 card is 595 x 842 points") << "pikto-card-a4.pdf" << QSize(595, 842);
-    QTest::newRow("The US Letter card is 612 x 792 points")
-        << "pikto-card-letter.pdf" << QSize(612, 792);
+    QTest::newRow("The A4 card is 595 x 842 points") << "a4" << QSize(595, 842);
+    QTest::newRow("The US Letter card is 612 x 792 points") << "letter" << QSize(612, 792);
 }
 
 void TestCard::init()
 {
-    QFETCH_GLOBAL(QString, file);
+    QFETCH_GLOBAL(QString, paper);
     QVERIFY(dir.isValid());
-    pdfPath = QStringLiteral(PIKTO_CARD_DIR "/") + file;
+    pdfPath = QStringLiteral(PIKTO_CARD_DIR "/pikto-card-%1.pdf").arg(paper);
     page = renderPage(pdfPath, dir);
     QVERIFY2(!page.isNull(), qPrintable(pdfPath));
 }
@@ -177,6 +180,26 @@ void TestCard::pageEdgesAreWhite()
         for (int x = 0; x < page.width(); ++x)
             if (!inside.contains(x, y) && grey(page, x, y) < whiteFrom)
                 QFAIL(qPrintable(QStringLiteral("Ink at (%1, %2)").arg(x).arg(y)));
+}
+
+void TestCard::writingAgainGivesTheSameBytes()
+{
+    QFETCH_GLOBAL(QString, paper);
+    // Another time and another time zone than the build's: anything of the
+    // moment of writing that the PDF kept would differ.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("PIKTO-13"));
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    QStringList arguments{paper, again};
+    for (const char *name : {"circle", "square", "house", "apple"})
+        arguments << QStringLiteral(PIKTO_SYMBOL_DIR "/%1.svg").arg(QLatin1String(name));
+    runTool(QStringLiteral(PIKTO_CARD_TOOL), arguments, environment);
+
+    QFile built(pdfPath);
+    QFile written(again);
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    QVERIFY2(written.open(QIODevice::ReadOnly), "the card tool wrote nothing");
+    QVERIFY(built.readAll() == written.readAll());
 }
 
 QTEST_GUILESS_MAIN(TestCard)

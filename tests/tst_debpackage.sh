@@ -5,18 +5,12 @@
 # tst_debpackage.sh <cpack> <build folder> <version> <folder of the built card>
 #
 # Builds the Debian package from the build folder into a throw-away folder,
-# checks its control fields and file list, and unpacks it to check that what
-# the desktop entry names is really installed.
+# checks it with lintian, checks its control fields and file list, and unpacks
+# it to check that what the desktop entry names is really installed.
 set -euo pipefail
 cpack=$1 build=$2 version=$3 card_dir=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scripttest.sh"
 
 (cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >cpack.log 2>&1) || {
     cat "$work/cpack.log"
@@ -25,6 +19,11 @@ fail() {
 debs=("$work"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one package, got: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
+
+# Every finding counts, pedantic ones too; an override in the package needs a
+# reason of its own.
+lintian --no-cfg -EvIL +pedantic --fail-on error,warning,info,pedantic "$deb" ||
+    fail "lintian finds fault with the package"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = pikto ] || fail "Package is '$(field Package)'"
@@ -43,8 +42,10 @@ done
 grep -q libqt6svg6 <<<"$depends" && fail "Depends names libqt6svg6"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||')
-for file in usr/bin/pikto usr/share/pikto/pikto-card-a4.pdf usr/share/pikto/pikto-card-letter.pdf \
-    usr/share/applications/pikto.desktop; do
+doc=usr/share/doc/pikto
+for file in usr/bin/pikto $doc/pikto-card-a4.pdf $doc/pikto-card-letter.pdf $doc/changelog.gz \
+    $doc/copyright usr/share/man/man1/pikto.1.gz usr/share/applications/io.github.pikto.Pikto.desktop \
+    usr/share/metainfo/io.github.pikto.Pikto.metainfo.xml; do
     grep -qx "$file" <<<"$files" || fail "the package lacks $file"
 done
 
@@ -52,10 +53,15 @@ root=$work/root
 dpkg -x "$deb" "$root"
 [ -x "$root/usr/bin/pikto" ] || fail "usr/bin/pikto is not executable"
 for paper in a4 letter; do
-    cmp -s "$root/usr/share/pikto/pikto-card-$paper.pdf" "$card_dir/pikto-card-$paper.pdf" ||
+    cmp -s "$root/$doc/pikto-card-$paper.pdf" "$card_dir/pikto-card-$paper.pdf" ||
         fail "the installed $paper card differs from the built one"
 done
-desktop=$root/usr/share/applications/pikto.desktop
+# The newest changelog entry is this version.
+changelog_version=$(zcat "$root/$doc/changelog.gz" | head -1 | sed -n 's/^pikto (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] ||
+    fail "the changelog's newest entry is '$changelog_version', not $version"
+
+desktop=$root/usr/share/applications/io.github.pikto.Pikto.desktop
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in usr/bin"
 icon=$(sed -n 's/^Icon=//p' "$desktop")

@@ -4,6 +4,7 @@
 #include "Pikto1.h"
 #include "help1.h"
 #include "helpmath.h"
+#include "testscreen.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -30,12 +31,16 @@ class TestHelpWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { testscreen::chooseUnlessTold({1920, 1080}); }
+
 private slots:
     void init();
     void cleanup();
 
     void helpTextHoldsTheStoredLines_data();
     void helpTextHoldsTheStoredLines();
+    void helpTextEndsWithTheClosingParagraph_data();
     void helpTextEndsWithTheClosingParagraph();
     void opensAtItsDesignedPlaceAndLook();
     void tabGoesFromTheTextToTheButton();
@@ -266,12 +271,27 @@ void TestHelpWindow::helpTextHoldsTheStoredLines()
     QCOMPARE(helpLines().value(line - 1).toUtf8(), stored.toUtf8());
 }
 
+void TestHelpWindow::helpTextEndsWithTheClosingParagraph_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("part");
+    QTest::addRow("line 44 calls the program free software")
+        << 44 << QStringLiteral("wolne, otwarte oprogramowanie");
+    QTest::addRow("line 44 names the licence")
+        << 44 << QStringLiteral("na licencji GNU GPL w wersji 3 lub dowolnej późniejszej.");
+    QTest::addRow("line 45 names the rights holder")
+        << 45 << QStringLiteral("Copyright © 2026 The Pikto developers.");
+    QTest::addRow("line 45 says that the card comes with the program")
+        << 45 << QStringLiteral("jest instalowana razem z programem jako plik PDF.");
+}
+
 void TestHelpWindow::helpTextEndsWithTheClosingParagraph()
 {
+    QFETCH(int, line);
+    QFETCH(QString, part);
     const QStringList lines = helpLines();
     QCOMPARE(lines.size(), 45);
-    QVERIFY(!lines[43].trimmed().isEmpty());
-    QVERIFY(!lines[44].trimmed().isEmpty());
+    QVERIFY2(lines[line - 1].contains(part), qPrintable(lines[line - 1]));
 }
 
 void TestHelpWindow::opensAtItsDesignedPlaceAndLook()

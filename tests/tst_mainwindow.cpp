@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "resizenotifier.h"
+#include "testscreen.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@ bool stepSymbolSizeTo(int wanted)
 class TestMainWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { testscreen::chooseUnlessTold({1920, 1080}); }
 
 private slots:
     void init();
@@ -68,8 +72,10 @@ void TestMainWindow::startsMaximisedAndWhiteWithBoundsFromTheScreen_data()
     QTest::addColumn<int>("minSize");
     if (screenWidth() == 1920)
         QTest::newRow("a 1920 screen gives 140 and 28") << 140 << 28;
-    if (screenWidth() == 839)
+    else if (screenWidth() == 839)
         QTest::newRow("an 839 screen gives 61 and 12") << 61 << 12;
+    else
+        QSKIP(qPrintable(testscreen::mismatch({1920, 1080})));
 }
 
 void TestMainWindow::startsMaximisedAndWhiteWithBoundsFromTheScreen()
@@ -147,14 +153,15 @@ void TestMainWindow::rowFollowsSymbolSizeAndClientArea_data()
             << 140 << QSize(801, 446) << -370 << 132;
         QTest::newRow("a low window puts the row under the buttons")
             << 140 << QSize(1000, 100) << -270 << -41;
-    }
-    if (screenWidth() == 839) {
+    } else if (screenWidth() == 839) {
         QTest::newRow("the largest symbols") << 61 << QSize(839, 446) << 84 << 172;
         QTest::newRow("a left of 309.5 rounds to 310") << 20 << QSize(839, 446) << 310 << 192;
         QTest::newRow("a left of 331.5 rounds to 332") << 16 << QSize(839, 446) << 332 << 194;
         QTest::newRow("a left of 353.5 rounds to 354") << 12 << QSize(839, 446) << 354 << 196;
         QTest::newRow("an odd size centres exactly") << 13 << QSize(839, 446) << 348 << 196;
         QTest::newRow("a size stepped up from the bottom") << 38 << QSize(600, 300) << 91 << 110;
+    } else {
+        QSKIP(qPrintable(testscreen::mismatch({1920, 1080})));
     }
 }
 

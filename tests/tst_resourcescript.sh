@@ -67,7 +67,7 @@ BEGIN
       VALUE "CompanyName", "Pikto developers"
       VALUE "FileDescription", "Pikto for non-speaking infants"
       VALUE "InternalName", "Pikto"
-      VALUE "LegalCopyright", "Copyright (C) 2026 Pikto developers"
+      VALUE "LegalCopyright", "Copyright (C) 2026 The Pikto developers. Free software under the GNU GPL version 3 or later."
       VALUE "LegalTrademarks", "Pikto is not a registered trademark"
       VALUE "OriginalFilename", "Pikto"
       VALUE "ProductName", "Pikto"

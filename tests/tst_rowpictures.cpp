@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "testscreen.h"
 #include "windowdriver.h"
 
 #include <QTest>
@@ -13,6 +14,9 @@ using Row = std::array<std::int32_t, 6>;
 class TestRowPictures : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { testscreen::chooseUnlessTold({1920, 1080}); }
 
 private slots:
     void init();

@@ -154,8 +154,7 @@ void TestDesktop::initTestCase()
 {
     desktop = std::make_unique<VirtualDesktop>();
     QString error;
-    if (!desktop->start(&error))
-        QSKIP(qPrintable(u"no X server for the desktop tests: "_qs + error));
+    QVERIFY2(desktop->start(&error), qPrintable(u"no X server for the desktop tests: "_qs + error));
 }
 
 void TestDesktop::init()

@@ -5,10 +5,13 @@
 
 #include "cardlayout.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,6 +32,18 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
+// Qt stamps the document with the time of writing. The card goes without a
+// date, so that the same sources always give the same bytes; spaces take the
+// date's place, which keeps every offset in the cross-reference table right.
+void dropCreationDate(QByteArray &pdf)
+{
+    const qsizetype start = pdf.indexOf("/CreationDate (");
+    if (start < 0)
+        return;
+    const qsizetype end = pdf.indexOf(')', start);
+    std::fill(pdf.begin() + start, pdf.begin() + end + 1, ' ');
+}
+
 } // namespace
 
 bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
@@ -43,7 +58,9 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
             return fail(error, QStringLiteral("%1 is not a readable SVG image.").arg(svgPaths[i]));
     }
 
-    QPdfWriter writer(pdfPath);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setTitle(QStringLiteral("Pikto card"));
     writer.setCreator(QStringLiteral("Pikto"));
     writer.setResolution(pointsPerInch);
@@ -51,7 +68,7 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
 
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
+        return fail(error, QStringLiteral("Cannot draw the card for %1.").arg(pdfPath));
     painter.setRenderHint(QPainter::Antialiasing);
 
     const CardLayout layout = cardLayout(writer.pageLayout().fullRect(QPageLayout::Point).size());
@@ -70,5 +87,11 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
 
     if (!painter.end())
         return fail(error, QStringLiteral("Cannot finish %1.").arg(pdfPath));
+
+    dropCreationDate(pdf.buffer());
+    QSaveFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.buffer()) != pdf.size() ||
+        !file.commit())
+        return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
     return true;
 }

@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
     // The tool shows no window; it only needs fonts and painting, which the
     // offscreen platform provides without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt dates the PDF in local time, and the time zone changes the length of
+    // that date. In UTC it has one length everywhere, so that the card, which
+    // drops the date, comes out byte for byte the same in every time zone.
+    qputenv("TZ", "UTC");
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
