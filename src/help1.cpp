@@ -3,7 +3,9 @@
 
 #include "help1.h"
 
+#include "Pikto1.h"
 #include "helpmath.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -74,6 +76,13 @@ void THelp::keyPressEvent(QKeyEvent *event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void THelp::setVisible(bool visible)
+{
+    if (visible && Pikto)
+        platform::keepAbove(*this, *Pikto);
+    QDialog::setVisible(visible);
 }
 
 void THelp::resizeEvent(QResizeEvent *event)

@@ -19,6 +19,8 @@ public:
     // The controls by name.
     Ui::THelp ui;
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

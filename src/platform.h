@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QApplication;
+class QWidget;
 
 // What the program takes from the window system. platform_linux.cpp and
 // platform_windows.cpp hold the two forms; the build picks one.
@@ -24,6 +25,10 @@ void pinDefaultFontToPixels(QApplication &app);
 // Client size that a maximised top-level window gets, known before any window
 // is shown.
 QSize maximizedClientSize();
+
+// Keeps a modal window above the window it blocks, its owner, whatever is
+// clicked there. Call before each showing.
+void keepAbove(QWidget &window, QWidget &owner);
 
 // Milliseconds since the system started, wrapping at 32 bits.
 std::uint32_t tickCount();

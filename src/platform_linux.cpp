@@ -21,6 +21,10 @@ void disableDpiScaling()
 // work area of the primary screen stands for the maximised client area.
 QSize maximizedClientSize() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
 
+// X11 window managers keep an application's modal window above its other
+// windows already.
+void keepAbove(QWidget &, QWidget &) {}
+
 std::uint32_t tickCount()
 {
     timespec now{};

@@ -4,6 +4,8 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QWidget>
+#include <QWindow>
 
 #include <windows.h>
 
@@ -15,8 +17,10 @@ void disableDpiScaling()
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     // Declare no DPI awareness, so that Windows itself treats the program as
-    // unaware, as its manifest says.
-    qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=0");
+    // unaware, as its manifest says. A platform chosen from outside, such as
+    // the tests' offscreen one, is left alone.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=0");
 }
 
 QSize maximizedClientSize()
@@ -24,6 +28,14 @@ QSize maximizedClientSize()
     const int frame = GetSystemMetrics(SM_CYFRAME);
     return {GetSystemMetrics(SM_CXMAXIMIZED) - 2 * frame,
             GetSystemMetrics(SM_CYMAXIMIZED) - GetSystemMetrics(SM_CYCAPTION) - 2 * frame};
+}
+
+// Windows keeps a window above its owner, and Qt makes a window's transient
+// parent its owner each time it shows it.
+void keepAbove(QWidget &window, QWidget &owner)
+{
+    window.winId();
+    window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 std::uint32_t tickCount() { return GetTickCount(); }
