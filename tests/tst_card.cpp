@@ -4,10 +4,8 @@
 // The printed card as the build writes it: one PDF page per paper format, and
 // what that page shows once rendered by Poppler.
 
-#include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
+#include "popplertools.h"
+
 #include <QTest>
 
 namespace {
@@ -16,25 +14,6 @@ namespace {
 constexpr int pointsPerInch = 72;
 constexpr int darkBelow = 100;
 constexpr int whiteFrom = 250;
-
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QImage renderPage(const QString &pdfPath, const QTemporaryDir &dir)
-{
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral(PIKTO_PDFTOPPM),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(pointsPerInch),
-             QStringLiteral("-singlefile"), pdfPath, prefix});
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
 
 int grey(const QImage &image, int x, int y) { return image.constScanLine(y)[x]; }
 
@@ -72,7 +51,6 @@ private slots:
     void pageEdgesAreWhite();
 
 private:
-    QTemporaryDir dir;
     QString pdfPath;
     QImage page;
 };
@@ -89,30 +67,17 @@ void TestCard::initTestCase_data()
 void TestCard::init()
 {
     QFETCH_GLOBAL(QString, file);
-    QVERIFY(dir.isValid());
     pdfPath = QStringLiteral(PIKTO_CARD_DIR "/") + file;
-    page = renderPage(pdfPath, dir);
+    page = renderPdfPages(pdfPath, pointsPerInch).value(0);
     QVERIFY2(!page.isNull(), qPrintable(pdfPath));
 }
 
 void TestCard::isOnePageOfItsPaperSize()
 {
     QFETCH_GLOBAL(QSize, points);
-    const QString info = runTool(QStringLiteral(PIKTO_PDFINFO), {pdfPath});
-    QVERIFY2(!info.isEmpty(), "pdfinfo cannot parse the card");
-
-    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                          QRegularExpression::MultilineOption)
-                           .match(info);
-    QVERIFY(pages.hasMatch());
-    QCOMPARE(pages.captured(1).toInt(), 1);
-
-    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
-                                         QRegularExpression::MultilineOption)
-                          .match(info);
-    QVERIFY(size.hasMatch());
-    QCOMPARE(qRound(size.captured(1).toDouble()), points.width());
-    QCOMPARE(qRound(size.captured(2).toDouble()), points.height());
+    const PdfInfo info = readPdfInfo(pdfPath);
+    QCOMPARE(info.pages, 1);
+    QCOMPARE(info.points, points);
     QCOMPARE(page.size(), points);
 }
 

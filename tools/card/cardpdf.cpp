@@ -4,12 +4,10 @@
 #include "cardpdf.h"
 
 #include "cardlayout.h"
+#include "symboldrawings.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
-
-#include <memory>
 
 namespace {
 
@@ -34,14 +32,9 @@ bool fail(QString *error, const QString &message)
 bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
                   const std::array<QString, 4> &svgPaths, QString *error)
 {
-    // Every source is read before the PDF is opened, so that a broken source
-    // leaves no half-written card behind.
-    std::array<std::unique_ptr<QSvgRenderer>, 4> symbols;
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        symbols[i] = std::make_unique<QSvgRenderer>();
-        if (!symbols[i]->load(svgPaths[i]) || !symbols[i]->isValid())
-            return fail(error, QStringLiteral("%1 is not a readable SVG image.").arg(svgPaths[i]));
-    }
+    const std::optional<SymbolDrawings> symbols = readSymbolDrawings(svgPaths, error);
+    if (!symbols)
+        return false;
 
     QPdfWriter writer(pdfPath);
     writer.setTitle(QStringLiteral("Pikto card"));
@@ -55,8 +48,8 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     painter.setRenderHint(QPainter::Antialiasing);
 
     const CardLayout layout = cardLayout(writer.pageLayout().fullRect(QPageLayout::Point).size());
-    for (std::size_t i = 0; i < symbols.size(); ++i)
-        symbols[i]->render(&painter, layout.symbols[i]);
+    for (std::size_t i = 0; i < symbols->size(); ++i)
+        (*symbols)[i]->render(&painter, layout.symbols[i]);
 
     painter.setPen(QPen(cutLineColour, cutLineWidth));
     painter.drawLine(layout.verticalCut);
