@@ -15,7 +15,10 @@ Pikto helps young children who do not speak get ready for an eye
 examination with picture symbols. It shows a row of six symbols (circle,
 square, house, apple); an adult points at one with a large arrow and the
 child points at the same picture on a printed card, which comes with the
-program as a PDF for A4 and US Letter paper.")
+program as a PDF for A4 and US Letter paper. A printable practice chart
+with lines of six symbols that shrink line by line, three sheets of it,
+lets a family rehearse the examination itself on paper; it does not
+measure eyesight.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

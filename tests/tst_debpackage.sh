@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_debpackage.sh <cpack> <build folder> <version> <folder of the built card>
+# tst_debpackage.sh <cpack> <build folder> <version> <folder of the built card and chart>
 #
 # Builds the Debian package from the build folder into a throw-away folder,
 # checks its control fields and file list, and unpacks it to check that what
@@ -44,6 +44,7 @@ grep -q libqt6svg6 <<<"$depends" && fail "Depends names libqt6svg6"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||')
 for file in usr/bin/pikto usr/share/pikto/pikto-card-a4.pdf usr/share/pikto/pikto-card-letter.pdf \
+    usr/share/pikto/pikto-chart-a4.pdf usr/share/pikto/pikto-chart-letter.pdf \
     usr/share/applications/pikto.desktop; do
     grep -qx "$file" <<<"$files" || fail "the package lacks $file"
 done
@@ -52,8 +53,10 @@ root=$work/root
 dpkg -x "$deb" "$root"
 [ -x "$root/usr/bin/pikto" ] || fail "usr/bin/pikto is not executable"
 for paper in a4 letter; do
-    cmp -s "$root/usr/share/pikto/pikto-card-$paper.pdf" "$card_dir/pikto-card-$paper.pdf" ||
-        fail "the installed $paper card differs from the built one"
+    for sheet in card chart; do
+        cmp -s "$root/usr/share/pikto/pikto-$sheet-$paper.pdf" "$card_dir/pikto-$sheet-$paper.pdf" ||
+            fail "the installed $paper $sheet differs from the built one"
+    done
 done
 desktop=$root/usr/share/applications/pikto.desktop
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
