@@ -4,6 +4,7 @@
 #include "cardpdf.h"
 
 #include "cardlayout.h"
+#include "pdfsetup.h"
 #include "symboldrawings.h"
 
 #include <QPainter>
@@ -11,8 +12,6 @@
 
 namespace {
 
-// One PDF unit per point, so that the layout's points need no conversion.
-constexpr int pointsPerInch = 72;
 const QColor cutLineColour(176, 176, 176);
 constexpr qreal cutLineWidth = 0.5;
 const QColor captionColour(64, 64, 64);
@@ -37,17 +36,11 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
         return false;
 
     QPdfWriter writer(pdfPath);
-    writer.setTitle(QStringLiteral("Pikto card"));
-    writer.setCreator(QStringLiteral("Pikto"));
-    writer.setResolution(pointsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
-
     QPainter painter;
-    if (!painter.begin(&writer))
+    if (!beginPrintablePdf(writer, painter, QStringLiteral("Pikto card"), paper))
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
-    painter.setRenderHint(QPainter::Antialiasing);
 
-    const CardLayout layout = cardLayout(writer.pageLayout().fullRect(QPageLayout::Point).size());
+    const CardLayout layout = cardLayout(pageSizeInPoints(writer));
     for (std::size_t i = 0; i < symbols->size(); ++i)
         (*symbols)[i]->render(&painter, layout.symbols[i]);
 

@@ -5,6 +5,7 @@
 
 #include "chartlayout.h"
 #include "chartrows.h"
+#include "pdfsetup.h"
 #include "symboldrawings.h"
 #include "undatedpdf.h"
 
@@ -15,8 +16,6 @@
 
 namespace {
 
-// One PDF unit per point, so that the layout's points need no conversion.
-constexpr int pointsPerInch = 72;
 // Three sheets, so that a child cannot learn one by heart.
 constexpr int sheetCount = 3;
 const QColor numberColour(128, 128, 128);
@@ -73,17 +72,11 @@ bool writeChartPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
-    writer.setTitle(QStringLiteral("Pikto practice chart"));
-    writer.setCreator(QStringLiteral("Pikto"));
-    writer.setResolution(pointsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
-
     QPainter painter;
-    if (!painter.begin(&writer))
+    if (!beginPrintablePdf(writer, painter, QStringLiteral("Pikto practice chart"), paper))
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
-    painter.setRenderHint(QPainter::Antialiasing);
 
-    const ChartLayout layout = chartLayout(writer.pageLayout().fullRect(QPageLayout::Point).size());
+    const ChartLayout layout = chartLayout(pageSizeInPoints(writer));
     const std::vector<ChartSheet> sheets =
         chartSheets(sheetCount, int(layout.lines.size()), chartSeed);
     for (std::size_t s = 0; s < sheets.size(); ++s) {
