@@ -58,6 +58,29 @@ bool anyIn(const QImage &image, int x0, int x1, int y0, int y1, int below)
     return false;
 }
 
+// Whether the cross-reference table, which the last startxref points at, gives
+// for every object in use the byte offset at which that object begins. Poppler
+// quietly finds objects whose offsets are wrong, so it cannot tell.
+bool crossReferencesHold(const QByteArray &pdf)
+{
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    QList<QByteArray> tail = pdf.mid(startxref).split('\n');
+    const qsizetype table = tail.value(1).trimmed().toLongLong();
+    QList<QByteArray> lines = pdf.mid(table).split('\n');
+    if (startxref < 0 || lines.value(0) != "xref" || !lines.value(1).startsWith("0 "))
+        return false;
+    const int count = lines.value(1).mid(2).trimmed().toInt();
+    for (int object = 1; object < count; ++object) {
+        const QList<QByteArray> entry = lines.value(2 + object).split(' ');
+        if (entry.value(2) != "n")
+            continue;
+        const QByteArray header = QByteArray::number(object) + " 0 obj";
+        if (pdf.mid(entry.value(0).toLongLong(), header.size()) != header)
+            return false;
+    }
+    return count > 1;
+}
+
 } // namespace
 
 class TestChart : public QObject
@@ -73,7 +96,7 @@ private slots:
     void footerSaysInEnglishAndPolishThatItIsForPracticeOnly();
     void noTwoSheetsLookAlike();
     void pageEdgesAreWhite();
-    void isTheSameBytesWrittenLaterInAnotherTimeZone();
+    void isUndatedSoundAndTheSameWhenWrittenLaterElsewhere();
 
 private:
     // Bands of the page, in pixels: the symbols between an inch from the
@@ -226,7 +249,7 @@ void TestChart::pageEdgesAreWhite()
     }
 }
 
-void TestChart::isTheSameBytesWrittenLaterInAnotherTimeZone()
+void TestChart::isUndatedSoundAndTheSameWhenWrittenLaterElsewhere()
 {
     QFETCH_GLOBAL(QString, paper);
     QFile built(pdfPath);
@@ -234,6 +257,7 @@ void TestChart::isTheSameBytesWrittenLaterInAnotherTimeZone()
     const QByteArray bytes = built.readAll();
     QVERIFY(!bytes.contains("CreationDate"));
     QVERIFY(!bytes.contains("ModDate"));
+    QVERIFY(crossReferencesHold(bytes));
 
     // PDF dates count whole seconds: the clock moves past the second in
     // which the build wrote the file.
