@@ -16,7 +16,10 @@ Pikto helps young children who do not speak get ready for an eye
 examination with picture symbols. It shows a row of six symbols (circle,
 square, house, apple); an adult points at one with a large arrow and the
 child points at the same picture on a printed card, which comes with the
-program as a PDF for A4 and US Letter paper.")
+program as a PDF for A4 and US Letter paper. A printable practice chart
+with lines of six symbols that shrink line by line, three sheets of it,
+lets a family rehearse the examination itself on paper; it does not
+measure eyesight.")
 include(GNUInstallDirs)
 set(CPACK_STRIP_FILES ON)
 # strip keeps the compiler's .comment section, which Debian's own tools drop.

@@ -4,11 +4,10 @@
 // The printed card as the build writes it: one PDF page per paper format, and
 // what that page shows once rendered by Poppler.
 
+#include "cardtool.h"
+#include "popplertools.h"
+
 #include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -17,27 +16,6 @@ namespace {
 constexpr int pointsPerInch = 72;
 constexpr int darkBelow = 100;
 constexpr int whiteFrom = 250;
-
-QString runTool(const QString &program, const QStringList &arguments,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QImage renderPage(const QString &pdfPath, const QTemporaryDir &dir)
-{
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral(PIKTO_PDFTOPPM),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(pointsPerInch),
-             QStringLiteral("-singlefile"), pdfPath, prefix});
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
 
 int grey(const QImage &image, int x, int y) { return image.constScanLine(y)[x]; }
 
@@ -73,10 +51,9 @@ private slots:
     void showsALargeDarkOutlineInEachQuarterOnWhite();
     void cutLinesAreLightGreyAndCrossNoSymbol();
     void pageEdgesAreWhite();
-    void writingAgainGivesTheSameBytes();
+    void isTheSameWhenWrittenLaterElsewhere();
 
 private:
-    QTemporaryDir dir;
     QString pdfPath;
     QImage page;
 };
@@ -92,30 +69,17 @@ void TestCard::initTestCase_data()
 void TestCard::init()
 {
     QFETCH_GLOBAL(QString, paper);
-    QVERIFY(dir.isValid());
     pdfPath = QStringLiteral(PIKTO_CARD_DIR "/pikto-card-%1.pdf").arg(paper);
-    page = renderPage(pdfPath, dir);
+    page = renderPdfPages(pdfPath, pointsPerInch).value(0);
     QVERIFY2(!page.isNull(), qPrintable(pdfPath));
 }
 
 void TestCard::isOnePageOfItsPaperSize()
 {
     QFETCH_GLOBAL(QSize, points);
-    const QString info = runTool(QStringLiteral(PIKTO_PDFINFO), {pdfPath});
-    QVERIFY2(!info.isEmpty(), "pdfinfo cannot parse the card");
-
-    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                          QRegularExpression::MultilineOption)
-                           .match(info);
-    QVERIFY(pages.hasMatch());
-    QCOMPARE(pages.captured(1).toInt(), 1);
-
-    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
-                                         QRegularExpression::MultilineOption)
-                          .match(info);
-    QVERIFY(size.hasMatch());
-    QCOMPARE(qRound(size.captured(1).toDouble()), points.width());
-    QCOMPARE(qRound(size.captured(2).toDouble()), points.height());
+    const PdfInfo info = readPdfInfo(pdfPath);
+    QCOMPARE(info.pages, 1);
+    QCOMPARE(info.points, points);
     QCOMPARE(page.size(), points);
 }
 
@@ -182,24 +146,12 @@ void TestCard::pageEdgesAreWhite()
                 QFAIL(qPrintable(QStringLiteral("Ink at (%1, %2)").arg(x).arg(y)));
 }
 
-void TestCard::writingAgainGivesTheSameBytes()
+void TestCard::isTheSameWhenWrittenLaterElsewhere()
 {
     QFETCH_GLOBAL(QString, paper);
-    // Another time and another time zone than the build's: anything of the
-    // moment of writing that the PDF kept would differ.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TZ"), QStringLiteral("PIKTO-13"));
-    const QString again = dir.filePath(QStringLiteral("again.pdf"));
-    QStringList arguments{paper, again};
-    for (const char *name : {"circle", "square", "house", "apple"})
-        arguments << QStringLiteral(PIKTO_SYMBOL_DIR "/%1.svg").arg(QLatin1String(name));
-    runTool(QStringLiteral(PIKTO_CARD_TOOL), arguments, environment);
-
     QFile built(pdfPath);
-    QFile written(again);
     QVERIFY(built.open(QIODevice::ReadOnly));
-    QVERIFY2(written.open(QIODevice::ReadOnly), "the card tool wrote nothing");
-    QVERIFY(built.readAll() == written.readAll());
+    QVERIFY(writtenAgainLaterElsewhere(pdfPath, {paper}) == built.readAll());
 }
 
 QTEST_GUILESS_MAIN(TestCard)

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_debpackage.sh <cpack> <build folder> <version> <folder of the built card>
+# tst_debpackage.sh <cpack> <build folder> <version> <folder of the built card and chart>
 #
 # Builds the Debian package from the build folder into a throw-away folder,
 # checks it with lintian, checks its control fields and file list, and unpacks
@@ -43,8 +43,9 @@ grep -q libqt6svg6 <<<"$depends" && fail "Depends names libqt6svg6"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||')
 doc=usr/share/doc/pikto
-for file in usr/bin/pikto $doc/pikto-card-a4.pdf $doc/pikto-card-letter.pdf $doc/changelog.gz \
-    $doc/copyright usr/share/man/man1/pikto.1.gz usr/share/applications/io.github.pikto.Pikto.desktop \
+for file in usr/bin/pikto $doc/pikto-card-a4.pdf $doc/pikto-card-letter.pdf $doc/pikto-chart-a4.pdf \
+    $doc/pikto-chart-letter.pdf $doc/changelog.gz $doc/copyright usr/share/man/man1/pikto.1.gz \
+    usr/share/applications/io.github.pikto.Pikto.desktop \
     usr/share/metainfo/io.github.pikto.Pikto.metainfo.xml; do
     grep -qx "$file" <<<"$files" || fail "the package lacks $file"
 done
@@ -53,8 +54,10 @@ root=$work/root
 dpkg -x "$deb" "$root"
 [ -x "$root/usr/bin/pikto" ] || fail "usr/bin/pikto is not executable"
 for paper in a4 letter; do
-    cmp -s "$root/$doc/pikto-card-$paper.pdf" "$card_dir/pikto-card-$paper.pdf" ||
-        fail "the installed $paper card differs from the built one"
+    for sheet in card chart; do
+        cmp -s "$root/$doc/pikto-$sheet-$paper.pdf" "$card_dir/pikto-$sheet-$paper.pdf" ||
+            fail "the installed $paper $sheet differs from the built one"
+    done
 done
 # The newest changelog entry is this version.
 changelog_version=$(zcat "$root/$doc/changelog.gz" | head -1 | sed -n 's/^pikto (\([^)]*\)).*/\1/p')

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "chartpdf.h"
+
+#include "chartlayout.h"
+#include "chartrows.h"
+#include "pdfsetup.h"
+#include "symboldrawings.h"
+#include "undatedpdf.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// Three sheets, so that a child cannot learn one by heart.
+constexpr int sheetCount = 3;
+const QColor numberColour(128, 128, 128);
+constexpr qreal numberPointSize = 9;
+const QColor footerColour(64, 64, 64);
+constexpr qreal footerPointSize = 7;
+const QString footer = QStringLiteral(
+    "Practice only, does not measure eyesight. Print at 100 %, hold at 40 or 100 cm, point at a "
+    "symbol: the child shows it on the card.\n"
+    "Tylko do \u0107wicze\u0144, nie bada wzroku. Wydrukuj w skali 100 %, trzymaj w "
+    "odleg\u0142o\u015bci 40 lub 100 cm, wska\u017c symbol: dziecko pokazuje go na karcie.");
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+void drawSheet(QPainter &painter, const ChartLayout &layout, const ChartSheet &rows,
+               const SymbolDrawings &symbols)
+{
+    QFont numberFont = painter.font();
+    numberFont.setPointSizeF(numberPointSize);
+    numberFont.setWeight(QFont::Light);
+    painter.setFont(numberFont);
+    painter.setPen(numberColour);
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+        const ChartLine &line = layout.lines[l];
+        for (std::size_t i = 0; i < line.symbols.size(); ++i)
+            symbols[std::size_t(rows[l][i] - 1)]->render(&painter, line.symbols[i]);
+        painter.drawText(line.number, Qt::AlignRight | Qt::AlignVCenter, QString::number(l + 1));
+    }
+
+    QFont footerFont = painter.font();
+    footerFont.setPointSizeF(footerPointSize);
+    footerFont.setWeight(QFont::Normal);
+    painter.setFont(footerFont);
+    painter.setPen(footerColour);
+    painter.drawText(layout.footer, Qt::AlignCenter, footer);
+}
+
+} // namespace
+
+bool writeChartPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
+                   const std::array<QString, 4> &svgPaths, QString *error)
+{
+    const std::optional<SymbolDrawings> symbols = readSymbolDrawings(svgPaths, error);
+    if (!symbols)
+        return false;
+
+    // Written to memory first: the date that QPdfWriter stamps in comes out
+    // before the file is written.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    QPainter painter;
+    if (!beginPrintablePdf(writer, painter, QStringLiteral("Pikto practice chart"), paper))
+        return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
+
+    const ChartLayout layout = chartLayout(pageSizeInPoints(writer));
+    const std::vector<ChartSheet> sheets =
+        chartSheets(sheetCount, int(layout.lines.size()), chartSeed);
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        if (s > 0)
+            writer.newPage();
+        drawSheet(painter, layout, sheets[s], *symbols);
+    }
+    if (!painter.end() || !saveWithoutCreationDate(pdf.data(), pdfPath))
+        return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
+    return true;
+}
