@@ -4,13 +4,10 @@
 #include "cardpdf.h"
 
 #include "cardlayout.h"
-#include "pdfsetup.h"
+#include "printablepdf.h"
 #include "symboldrawings.h"
-#include "undatedpdf.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace {
 
@@ -37,16 +34,12 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     if (!symbols)
         return false;
 
-    // Written to memory first, so that the date QPdfWriter stamps in can come
-    // out before the file is written.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    QPainter painter;
-    if (!beginPrintablePdf(writer, painter, QStringLiteral("Pikto card"), paper))
+    PrintablePdf pdf(QStringLiteral("Pikto card"), paper);
+    if (!pdf.begin())
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
+    QPainter &painter = pdf.painter();
 
-    const CardLayout layout = cardLayout(pageSizeInPoints(writer));
+    const CardLayout layout = cardLayout(pdf.pageSize());
     for (std::size_t i = 0; i < symbols->size(); ++i)
         (*symbols)[i]->render(&painter, layout.symbols[i]);
 
@@ -60,7 +53,7 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     painter.setPen(captionColour);
     painter.drawText(layout.caption, Qt::AlignCenter, caption);
 
-    if (!painter.end() || !saveWithoutCreationDate(pdf.data(), pdfPath))
+    if (!pdf.save(pdfPath))
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
     return true;
 }

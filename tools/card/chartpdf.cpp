@@ -5,13 +5,10 @@
 
 #include "chartlayout.h"
 #include "chartrows.h"
-#include "pdfsetup.h"
+#include "printablepdf.h"
 #include "symboldrawings.h"
-#include "undatedpdf.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace {
 
@@ -66,24 +63,19 @@ bool writeChartPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     if (!symbols)
         return false;
 
-    // Written to memory first: the date that QPdfWriter stamps in comes out
-    // before the file is written.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    QPainter painter;
-    if (!beginPrintablePdf(writer, painter, QStringLiteral("Pikto practice chart"), paper))
+    PrintablePdf pdf(QStringLiteral("Pikto practice chart"), paper);
+    if (!pdf.begin())
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
 
-    const ChartLayout layout = chartLayout(pageSizeInPoints(writer));
+    const ChartLayout layout = chartLayout(pdf.pageSize());
     const std::vector<ChartSheet> sheets =
         chartSheets(sheetCount, int(layout.lines.size()), chartSeed);
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         if (s > 0)
-            writer.newPage();
-        drawSheet(painter, layout, sheets[s], *symbols);
+            pdf.newPage();
+        drawSheet(pdf.painter(), layout, sheets[s], *symbols);
     }
-    if (!painter.end() || !saveWithoutCreationDate(pdf.data(), pdfPath))
+    if (!pdf.save(pdfPath))
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
     return true;
 }

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pdfsetup.h"
+#include "printablepdf.h"
 
-#include <QPainter>
-#include <QPdfWriter>
+#include "undatedpdf.h"
 
 namespace {
 
@@ -12,20 +11,29 @@ constexpr int pointsPerInch = 72;
 
 } // namespace
 
-bool beginPrintablePdf(QPdfWriter &writer, QPainter &painter, const QString &title,
-                       QPageSize::PageSizeId paper)
+PrintablePdf::PrintablePdf(const QString &title, QPageSize::PageSizeId paper) : writer(&buffer)
 {
+    buffer.open(QIODevice::WriteOnly);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Pikto"));
     writer.setResolution(pointsPerInch);
     writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
-    if (!painter.begin(&writer))
+}
+
+bool PrintablePdf::begin()
+{
+    if (!painter_.begin(&writer))
         return false;
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::Antialiasing);
     return true;
 }
 
-QSizeF pageSizeInPoints(const QPdfWriter &writer)
+QSizeF PrintablePdf::pageSize() const
 {
     return writer.pageLayout().fullRect(QPageLayout::Point).size();
+}
+
+bool PrintablePdf::save(const QString &path)
+{
+    return painter_.end() && saveWithoutCreationDate(buffer.data(), path);
 }
