@@ -2,24 +2,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "rowmodel.h"
 #include "windowdriver.h"
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 
 using Row = std::array<std::int32_t, 6>;
+using Event = RowModel::Event;
+
+Q_DECLARE_METATYPE(Event)
 
 namespace {
 
+constexpr std::uint32_t StartTick = 20260101;
 std::uint32_t tick = 0;
 std::uint32_t fixedTick() { return tick; }
 std::uint32_t nextTick() { return tick++; }
+
+// The ticks that the coming generations take, one each.
+std::deque<std::uint32_t> ticksToCome;
+std::uint32_t tickToCome()
+{
+    if (ticksToCome.empty())
+        return 0;
+    const std::uint32_t next = ticksToCome.front();
+    ticksToCome.pop_front();
+    return next;
+}
+
+QString rowText(const Row &row)
+{
+    QString text;
+    for (const std::int32_t kind : row)
+        text += QString::number(kind);
+    return text;
+}
 
 int samePlaces(const Row &a, const Row &b)
 {
@@ -65,6 +89,26 @@ QList<QStringList> attempts(const QStringList &lines)
 
 const QRegularExpression positionDraw(QStringLiteral("^repeat 1-4 ::([1-6])::([1-4])$"));
 
+// The first attempt of a shuffle with this tick draws three times on a taken
+// place in phase 1 and draws again in phase 2. A shuffle with the next tick,
+// nested in its acceptance test, makes it reject that attempt.
+constexpr std::uint32_t CaseTick = 20260148;
+
+// The model's account of a case: the first row at start-up, then the shuffles,
+// with the event in the pass after line number pass of the shuffles' trace.
+RowModel modelRun(const QList<quint32> &ticks, int shuffles, int pass, Event event)
+{
+    std::deque<std::uint32_t> seeds{StartTick};
+    seeds.insert(seeds.end(), ticks.begin(), ticks.end());
+    RowModel model(Row{}, seeds);
+    model.shuffle();
+    if (pass > 0)
+        model.schedule(static_cast<int>(model.trace().size()) + pass, event);
+    for (int shuffle = 0; shuffle < shuffles; ++shuffle)
+        model.shuffle();
+    return model;
+}
+
 } // namespace
 
 class TestRowGeneration : public QObject
@@ -84,6 +128,8 @@ private slots:
     void clickOnTheTracePanelLetsKindsTakeTheFirstPlaceDrawn();
     void shuffleInsideAGenerationLeavesTheOuterRowOnShow();
     void exitInsideAGenerationLetsItFinish();
+    void generationFollowsTheModel_data();
+    void generationFollowsTheModel();
 
 private:
     std::unique_ptr<TPikto> window;
@@ -91,7 +137,7 @@ private:
 
 void TestRowGeneration::init()
 {
-    tick = 20260101;
+    tick = StartTick;
     TickCount = nextTick;
     window = std::make_unique<TPikto>();
     window->showMaximized();
@@ -259,6 +305,124 @@ void TestRowGeneration::exitInsideAGenerationLetsItFinish()
     QVERIFY(shuffleFinished);
     QVERIFY(hasAllKinds(CurrentRow));
     QVERIFY(window->isVisible());
+}
+
+void TestRowGeneration::generationFollowsTheModel_data()
+{
+    QTest::addColumn<QList<quint32>>("ticks");
+    QTest::addColumn<int>("shuffles");
+    // The event comes in the pass after this line of the shuffles' trace; 0 for none.
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<Event>("event");
+    QTest::addColumn<bool>("rejectsTheOuterCandidate");
+
+    const QList<quint32> one{CaseTick};
+    const QList<quint32> nested{CaseTick, CaseTick + 1};
+    QTest::newRow("no event") << one << 1 << 0 << Event::TracePanelClick << false;
+    QTest::newRow("two shuffles within one tick")
+        << QList<quint32>{CaseTick, CaseTick} << 2 << 0 << Event::TracePanelClick << false;
+
+    // Where the phases of the first attempt lie, from the run without events.
+    const std::size_t startLines = modelRun({}, 0, 0, Event::TracePanelClick).trace().size();
+    const std::vector<std::string> all = modelRun(one, 1, 0, Event::TracePanelClick).trace();
+    const std::vector<std::string> lines(all.begin() + qsizetype(startLines), all.end());
+    const int acceptance =
+        int(std::find(lines.begin(), lines.end(), "compareIndexes") - lines.begin()) + 1;
+    int phase2 = 0;
+    for (int pass = 1; pass < acceptance; ++pass) {
+        const auto draw = positionDraw.match(QString::fromStdString(lines[pass - 1]));
+        if (!draw.hasMatch()) {
+            phase2 = pass;
+            break;
+        }
+        const bool again =
+            positionDraw.match(QString::fromStdString(lines[pass])).captured(2) == draw.captured(2);
+        QTest::addRow("a click on the trace panel at pass %d, where kind %s %s", pass,
+                      qPrintable(draw.captured(2)),
+                      again ? "is drawn onto a taken place" : "finds a free place")
+            << one << 1 << pass << Event::TracePanelClick << false;
+    }
+    QTest::addRow("a click on the trace panel at pass %d, in phase 2", phase2)
+        << one << 1 << phase2 << Event::TracePanelClick << false;
+    QTest::newRow("a nested shuffle at the first pass")
+        << nested << 1 << 1 << Event::Shuffle << false;
+    QTest::addRow("a nested shuffle at pass %d, in phase 2", phase2)
+        << nested << 1 << phase2 << Event::Shuffle << false;
+    QTest::addRow("a nested shuffle at the last pass, which rejects the outer candidate")
+        << nested << 1 << acceptance << Event::Shuffle << true;
+    QTest::addRow("a size click at pass %d, in phase 2", phase2)
+        << one << 1 << phase2 << Event::SizeClick << false;
+}
+
+// The program's trace lines and stored rows are those of the model, for the
+// same ticks and the same event handled in the same event pass.
+void TestRowGeneration::generationFollowsTheModel()
+{
+    QFETCH(QList<quint32>, ticks);
+    QFETCH(int, shuffles);
+    QFETCH(int, pass);
+    QFETCH(Event, event);
+    QFETCH(bool, rejectsTheOuterCandidate);
+
+    const RowModel model = modelRun(ticks, shuffles, pass, event);
+    if (rejectsTheOuterCandidate) {
+        const auto &verdicts = model.verdicts();
+        QVERIFY(std::any_of(verdicts.begin(), verdicts.end(), [](const RowModel::Verdict &test) {
+            return test.depth == 0 && !test.accepted &&
+                   samePlaces(test.candidate, test.shownAtStart) <= 2;
+        }));
+    }
+
+    ticksToCome.assign(ticks.begin(), ticks.end());
+    TickCount = tickToCome;
+    TracePanel *panel = window->ui.MemoDebug1;
+    panel->show();
+    const int before = panel->blockCount();
+    const int sizeBefore = SymbolSize;
+    QStringList stored;
+    const auto handleEvent = [&] {
+        switch (event) {
+        case Event::TracePanelClick:
+            windowdriver::click(panel);
+            break;
+        case Event::Shuffle:
+            windowdriver::click(window->ui.Button4);
+            stored << rowText(CurrentRow);
+            break;
+        case Event::SizeClick:
+            windowdriver::click(window->ui.Button2);
+            break;
+        }
+    };
+    // Every trace line is appended just before its event pass.
+    connect(panel, &QPlainTextEdit::blockCountChanged, window.get(), [&](int count) {
+        if (count - before == pass)
+            QTimer::singleShot(0, window.get(), handleEvent);
+    });
+    for (int shuffle = 0; shuffle < shuffles; ++shuffle) {
+        windowdriver::click(window->ui.Button4);
+        stored << rowText(CurrentRow);
+    }
+    QVERIFY(ticksToCome.empty());
+
+    QStringList expectedLines;
+    for (const std::string &line : model.trace())
+        expectedLines << QString::fromStdString(line);
+    QCOMPARE(traceLines(), expectedLines);
+    QStringList expectedRows;
+    for (const Row &row : model.storedRows())
+        expectedRows << rowText(row);
+    // The first row stored is the one drawn at start-up.
+    QCOMPARE(stored, expectedRows.mid(1));
+
+    const auto row = RowSlots();
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(row[k]->picture().toImage(), KindPicture(CurrentRow[k]).toImage());
+    // A size step inside a generation has arranged the row, and stays.
+    QCOMPARE(SymbolSize < sizeBefore, event == Event::SizeClick && pass > 0);
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(row[k]->geometry(),
+                 QRect(RowLeft() + 2 * k * SymbolSize, RowTop(), SymbolSize, SymbolSize));
 }
 
 QTEST_MAIN(TestRowGeneration)
