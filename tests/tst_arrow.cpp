@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "arrowplace.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -17,8 +18,7 @@ constexpr QSize TestScreen(1920, 1080);
 constexpr int Top = 449;
 constexpr int Size = 140;
 int slotLeft(int slot) { return 190 + 280 * (slot - 1); }
-// Where the shaft stands under a slot of 140 pixels.
-QPoint shaftUnder(int slot) { return {slotLeft(slot) + 61, Top + Size + 106}; }
+QPoint shaftUnder(int slot) { return arrowplace::shaftUnder({slotLeft(slot), Top, Size, Size}); }
 
 } // namespace
 
@@ -78,9 +78,9 @@ bool TestArrow::shown() const
 
 void TestArrow::verifyHeadStandsOnShaft() const
 {
-    QCOMPARE(window->ui.Shape1->size(), QSize(56, 76));
-    QCOMPARE(window->ui.Shape2->size(), QSize(18, 72));
-    QCOMPARE(window->ui.Shape1->pos(), shaft() + QPoint(-19, -76));
+    QCOMPARE(window->ui.Shape1->size(), arrowplace::HeadSize);
+    QCOMPARE(window->ui.Shape2->size(), arrowplace::ShaftSize);
+    QCOMPARE(window->ui.Shape1->pos(), arrowplace::headOn(shaft()));
 }
 
 void TestArrow::arrowFollowsThePointer_data()

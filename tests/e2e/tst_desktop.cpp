@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "arrowplace.h"
 #include "rowmath.h"
 #include "virtualdesktop.h"
 
@@ -56,13 +57,6 @@ std::array<QRect, 6> slotRects(QSize client, int size)
     for (int k = 0; k < 6; ++k)
         places[k] = QRect(left + 2 * k * size, top, size, size);
     return places;
-}
-
-// Where the arrow stands under a slot: the head's triangle on the shaft.
-QRect arrowRect(const QRect &slot)
-{
-    const QPoint shaft(rowmath::shaftLeft(slot.x(), slot.width(), 18), slot.bottom() + 1 + 106);
-    return {shaft + QPoint(-19, -76), QSize(56, 76 + 72)};
 }
 
 QRect boundsOf(const QImage &image, const QRect &area, bool (*wanted)(QRgb))
@@ -328,17 +322,18 @@ void TestDesktop::arrowPointsAtTheSymbolAboveThePointer()
 
     // First the arrow stands under the fifth symbol, so that vanishing shows.
     moveTo(places[4].center() + QPoint(0, 300));
-    QCOMPARE(waitForArrow(arrowRect(places[4])), arrowRect(places[4]));
+    QCOMPARE(waitForArrow(arrowplace::arrowUnder(places[4])), arrowplace::arrowUnder(places[4]));
 
     moveTo(places[slot - 1].topLeft() + offset);
-    const QRect expected = pointedAt == 0 ? QRect() : arrowRect(places[pointedAt - 1]);
+    const QRect expected = pointedAt == 0 ? QRect() : arrowplace::arrowUnder(places[pointedAt - 1]);
     QCOMPARE(waitForArrow(expected), expected);
     if (pointedAt != 0) {
         // The shaft is a solid block under the head.
         const QImage shown = settledClient();
+        const QRect shaft(arrowplace::shaftUnder(places[pointedAt - 1]), arrowplace::ShaftSize);
         int holes = 0;
-        for (int y = expected.top() + 76; y <= expected.bottom(); ++y)
-            for (int x = expected.left() + 19; x < expected.left() + 19 + 18; ++x)
+        for (int y = shaft.top(); y <= shaft.bottom(); ++y)
+            for (int x = shaft.left(); x <= shaft.right(); ++x)
                 holes += shown.pixel(x, y) != Maroon;
         QCOMPARE(holes, 0);
     }

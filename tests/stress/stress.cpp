@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "arrowplace.h"
 #include "help1.h"
 #include "rowmath.h"
 #include "windowdriver.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -335,16 +337,21 @@ void StressRun::check()
         fail("only half of the arrow is shown");
     if (!shaft)
         return;
-    if (ui.Shape1->pos() != ui.Shape2->pos() + QPoint(-19, -76))
+    if (ui.Shape1->pos() != arrowplace::headOn(ui.Shape2->pos()))
         fail("the arrow's head is not on its shaft");
-    // A shown arrow stays where it was, or stands under a slot as it is now.
+    // A shown arrow stays where it was, or stands under the slot as it is now
+    // whose column holds the pointer, on or below the row's top edge.
     if (ui.Shape2->geometry() == shaftBefore)
         return;
+    const QPoint pointer = window.mapFromGlobal(QCursor::pos());
     for (const QWidget *slot : places) {
-        const QPoint under(rowmath::shaftLeft(slot->x(), slot->width(), 18),
-                           slot->y() + slot->height() + 106);
-        if (ui.Shape2->pos() == under)
-            return;
+        if (ui.Shape2->pos() != arrowplace::shaftUnder(slot->geometry()))
+            continue;
+        if (pointer.x() < slot->x() || pointer.x() > slot->x() + slot->width() ||
+            pointer.y() < slot->y())
+            fail("the arrow stands under a slot whose column does not hold the pointer at " +
+                 std::to_string(pointer.x()) + "," + std::to_string(pointer.y()));
+        return;
     }
     fail("the arrow stands under no slot");
 }
