@@ -125,10 +125,23 @@ private slots:
     void helpIsModalAndOnlyItsButtonClosesIt();
     void programEndsWithStatusZero_data();
     void programEndsWithStatusZero();
+    void toolkitOptionsChangeNothing_data();
+    void toolkitOptionsChangeNothing();
 
 private:
-    // The main window's client area as the screen shows it once it stops changing.
-    QImage settledClient() const;
+    void startPikto(const QStringList &arguments);
+    void stopPikto();
+    // The screen in the rectangle once it stops changing.
+    QImage settledGrab(const QRect &area) const;
+    // The main window's client area once it stops changing.
+    QImage settledClient() const { return settledGrab(client); }
+    // Clicks "Help" and returns the help window's client area once its text shows.
+    QRect openHelp() const;
+    bool helpTextShows(const QRect &helpClient) const;
+    void closeHelp(const QRect &helpClient) const;
+    // The buttons, and the right side of the help window with its scroll bar
+    // and "Close help".
+    QList<QImage> buttonsAndHelpSide() const;
     void click(QPoint clientPosition) const;
     void moveTo(QPoint clientPosition) const;
     // Waits until the row shows symbols of the size; returns what is wrong if
@@ -151,8 +164,16 @@ void TestDesktop::initTestCase()
     QVERIFY2(desktop->start(&error), qPrintable(u"no X server for the desktop tests: "_qs + error));
 }
 
-void TestDesktop::init()
+void TestDesktop::init() { startPikto({}); }
+
+void TestDesktop::cleanup() { stopPikto(); }
+
+void TestDesktop::startPikto(const QStringList &arguments)
 {
+    // Park the pointer on the title bar that the maximised window will have,
+    // so that no pointer event reaches the program until a test sends one.
+    desktop->xdotool(
+        {QStringLiteral("mousemove"), QString::number(ScreenWidth / 2), QStringLiteral("1")});
     pikto = std::make_unique<QProcess>();
     pikto->setProcessEnvironment(desktop->environment());
     pikto->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -161,32 +182,33 @@ void TestDesktop::init()
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("PIKTO_PROGRAM"));
     if (command.isEmpty())
         command = {QStringLiteral(PIKTO_EXECUTABLE)};
+    command += arguments;
     pikto->start(command.takeFirst(), command);
     QVERIFY2(pikto->waitForStarted(), qPrintable(pikto->errorString()));
     QTRY_VERIFY_WITH_TIMEOUT((window = desktop->findWindow(QStringLiteral("Pikto"))) != 0, 30000);
     // The window manager maximises the window after it is mapped.
     QTRY_COMPARE_WITH_TIMEOUT(desktop->clientGeometry(window).width(), ScreenWidth, 30000);
     client = desktop->clientGeometry(window);
-    // Park the pointer on the button band, right of the buttons, away from the row.
-    moveTo({1800, 20});
+    QVERIFY2(client.y() > 1, "the pointer is not on the title bar");
     QCOMPARE(waitForRow(LargestSize), QString());
 }
 
-void TestDesktop::cleanup()
+void TestDesktop::stopPikto()
 {
     if (pikto->state() != QProcess::NotRunning) {
         pikto->kill();
         pikto->waitForFinished();
     }
     pikto.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(desktop->findWindow(QStringLiteral("Pikto")), 0ul, 30000);
 }
 
-QImage TestDesktop::settledClient() const
+QImage TestDesktop::settledGrab(const QRect &area) const
 {
-    QImage previous = desktop->grab(client);
+    QImage previous = desktop->grab(area);
     for (int attempt = 0; attempt < 100; ++attempt) {
         QTest::qWait(20);
-        QImage current = desktop->grab(client);
+        QImage current = desktop->grab(area);
         if (current == previous)
             return current;
         previous = current;
@@ -227,6 +249,8 @@ QRect TestDesktop::waitForArrow(const QRect &expected) const
     return maroon;
 }
 
+// No pointer event has reached the program yet: the arrow and the trace
+// panel are hidden all the same.
 void TestDesktop::startsMaximisedAndWhiteWithTheRowInPlace()
 {
     const QStringList states = desktop->windowStates(window);
@@ -339,31 +363,53 @@ void TestDesktop::arrowPointsAtTheSymbolAboveThePointer()
     }
 }
 
+QRect TestDesktop::openHelp() const
+{
+    click(HelpButton);
+    unsigned long help = 0;
+    QRect helpClient;
+    const bool shown = eventually([&] {
+        help = desktop->findWindow(QStringLiteral("Help for Pikto"));
+        return help != 0 && !(helpClient = desktop->clientGeometry(help)).isEmpty();
+    });
+    return shown && eventually([&] { return helpTextShows(helpClient); }) ? helpClient : QRect();
+}
+
+// The text shows in black on pale yellow.
+bool TestDesktop::helpTextShows(const QRect &helpClient) const
+{
+    const QImage text = desktop->grab(helpClient.adjusted(4, 40, -24, -4));
+    int yellow = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            yellow += text.pixel(x, y) == qRgb(255, 255, 191);
+    return yellow > text.width() * text.height() / 2;
+}
+
+void TestDesktop::closeHelp(const QRect &helpClient) const
+{
+    // "Close help" stands at the top right of the text.
+    const QPoint closeHelp = helpClient.topLeft() + QPoint(helpClient.width() - 93 + 44, 2 + 12);
+    desktop->xdotool({QStringLiteral("mousemove"), QString::number(closeHelp.x()),
+                      QString::number(closeHelp.y()), QStringLiteral("click"),
+                      QStringLiteral("1")});
+    QTRY_COMPARE_WITH_TIMEOUT(desktop->findWindow(QStringLiteral("Help for Pikto")), 0ul, 30000);
+}
+
 void TestDesktop::helpIsModalAndOnlyItsButtonClosesIt()
 {
     const auto rowBefore = slotImages(settledClient(), LargestSize);
-    click(HelpButton);
-    unsigned long help = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((help = desktop->findWindow(QStringLiteral("Help for Pikto"))) != 0,
-                             30000);
-    QRect helpClient;
-    QTRY_VERIFY_WITH_TIMEOUT(!(helpClient = desktop->clientGeometry(help)).isEmpty(), 30000);
-    // The text shows in black on pale yellow.
-    const auto helpShows = [&] {
-        const QImage text = desktop->grab(helpClient.adjusted(4, 40, -24, -4));
-        int yellow = 0;
-        for (int y = 0; y < text.height(); ++y)
-            for (int x = 0; x < text.width(); ++x)
-                yellow += text.pixel(x, y) == qRgb(255, 255, 191);
-        return yellow > text.width() * text.height() / 2;
-    };
-    QVERIFY(eventually(helpShows));
+    const QRect helpClient = openHelp();
+    QVERIFY(!helpClient.isEmpty());
+    const unsigned long help = desktop->findWindow(QStringLiteral("Help for Pikto"));
 
-    // The main window takes no clicks while help is open, and stays below it.
+    // The main window takes no clicks while help is open, stays below it,
+    // and its close control is refused.
     click(Shuffle);
     click(Decrease);
+    desktop->close(window);
     settledClient();
-    QVERIFY(helpShows());
+    QVERIFY(helpTextShows(helpClient));
 
     // Escape does not close help. A double click after it selects a word in
     // the text; once the selection shows, the Escape before it has been handled.
@@ -383,13 +429,9 @@ void TestDesktop::helpIsModalAndOnlyItsButtonClosesIt()
     };
     QVERIFY(eventually(selectionShows));
     QCOMPARE(desktop->findWindow(QStringLiteral("Help for Pikto")), help);
+    QCOMPARE(pikto->state(), QProcess::Running);
 
-    // "Close help" stands at the top right of the text.
-    const QPoint closeHelp = helpClient.topLeft() + QPoint(helpClient.width() - 93 + 44, 2 + 12);
-    desktop->xdotool({QStringLiteral("mousemove"), QString::number(closeHelp.x()),
-                      QString::number(closeHelp.y()), QStringLiteral("click"),
-                      QStringLiteral("1")});
-    QTRY_COMPARE_WITH_TIMEOUT(desktop->findWindow(QStringLiteral("Help for Pikto")), 0ul, 30000);
+    closeHelp(helpClient);
     QCOMPARE(waitForRow(LargestSize), QString());
     QVERIFY(slotImages(settledClient(), LargestSize) == rowBefore);
 
@@ -420,6 +462,42 @@ void TestDesktop::programEndsWithStatusZero()
     QVERIFY(pikto->waitForFinished(30000));
     QCOMPARE(pikto->exitStatus(), QProcess::NormalExit);
     QCOMPARE(pikto->exitCode(), 0);
+}
+
+QList<QImage> TestDesktop::buttonsAndHelpSide() const
+{
+    const QImage buttons = settledClient().copy(0, 0, 640, ButtonBandBottom);
+    const QRect helpClient = openHelp();
+    if (helpClient.isEmpty())
+        return {};
+    // The text cursor blinks at the start of the text, on the left.
+    const QImage side = settledGrab(helpClient.adjusted(helpClient.width() - 120, 0, 0, 0));
+    closeHelp(helpClient);
+    return {buttons, side};
+}
+
+void TestDesktop::toolkitOptionsChangeNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-reverse mirrors nothing") << QStringList{QStringLiteral("-reverse")};
+    QTest::newRow("-style changes no look")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("windows")};
+}
+
+// The program takes no arguments: Qt's own options do not reach it either.
+void TestDesktop::toolkitOptionsChangeNothing()
+{
+    QFETCH(QStringList, arguments);
+    const QList<QImage> plain = buttonsAndHelpSide();
+    QCOMPARE(plain.size(), 2);
+    stopPikto();
+    startPikto(arguments);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<QImage> withOptions = buttonsAndHelpSide();
+    QCOMPARE(withOptions.size(), 2);
+    QCOMPARE(withOptions[0], plain[0]);
+    QCOMPARE(withOptions[1], plain[1]);
 }
 
 QTEST_GUILESS_MAIN(TestDesktop)

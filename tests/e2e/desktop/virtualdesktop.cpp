@@ -166,6 +166,23 @@ QStringList VirtualDesktop::windowStates(unsigned long window) const
     return names;
 }
 
+// The request goes to the root window, where the window manager takes it and
+// sends the window its close message.
+void VirtualDesktop::close(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(connection, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    // Asked by the user through a tool, not by the program itself.
+    event.xclient.data.l[1] = 2;
+    XSendEvent(connection, DefaultRootWindow(connection), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(connection);
+}
+
 QImage VirtualDesktop::grab(const QRect &area) const
 {
     XImage *image = XGetImage(connection, DefaultRootWindow(connection), area.x(), area.y(),

@@ -44,6 +44,10 @@ public:
     // The window manager's state atoms of a window, e.g. "_NET_WM_STATE_MAXIMIZED_HORZ".
     QStringList windowStates(unsigned long window) const;
 
+    // Asks the window manager to close the window, as the close button of its
+    // frame does.
+    void close(unsigned long window) const;
+
     // The screen's pixels in the rectangle, as they are now.
     QImage grab(const QRect &area) const;
 
