@@ -9,7 +9,7 @@
 #include <QIcon>
 #include <QTimer>
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
     platform::disableDpiScaling();
     // The name, version and desktop entry under which desktops, software
@@ -18,7 +18,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Pikto"));
     QApplication::setApplicationVersion(QStringLiteral(PIKTO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PIKTO_APP_ID));
-    QApplication app(argc, argv);
+    // The program takes no arguments, and hands Qt none of its own options
+    // either (-reverse, -style and the like): only the program's name.
+    int toolkitArgc = 1;
+    char *toolkitArgv[] = {argv[0], nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
     platform::pinDefaultFontToPixels(app);
 
     TPikto pikto;
