@@ -38,6 +38,8 @@ private slots:
     void arrowFollowsThePointer();
     void leavingASlotDownwardsKeepsTheArrowUnderIt();
     void crossingTheArrowOrAButtonLeavesItAsItIs();
+    void leavingTheWindowLeavesTheArrow_data();
+    void leavingTheWindowLeavesTheArrow();
     void sizeStepsLeaveTheArrowUntilThePointerMoves();
     void arrowIsPaintedMaroon();
 
@@ -153,6 +155,26 @@ void TestArrow::crossingTheArrowOrAButtonLeavesItAsItIs()
     QVERIFY(!shown());
     windowdriver::moveTo(window.get(), window->ui.Button4->geometry().center());
     QVERIFY(!shown());
+}
+
+void TestArrow::leavingTheWindowLeavesTheArrow_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("from a symbol") << QPoint(slotLeft(3) + 70, Top + 70) << 3;
+    QTest::newRow("from below a symbol") << QPoint(slotLeft(5) + 70, 1000) << 5;
+}
+
+void TestArrow::leavingTheWindowLeavesTheArrow()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(int, slot);
+    windowdriver::moveTo(window.get(), pointer);
+    QCOMPARE(shaft(), shaftUnder(slot));
+    windowdriver::leave(window.get());
+    QCoreApplication::processEvents();
+    QVERIFY(shown());
+    QCOMPARE(shaft(), shaftUnder(slot));
 }
 
 void TestArrow::sizeStepsLeaveTheArrowUntilThePointerMoves()

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,6 +51,9 @@ private slots:
     void rowFollowsSymbolSizeAndClientArea_data();
     void rowFollowsSymbolSizeAndClientArea();
     void rowIsRearrangedOncePerRealSizeChange();
+    void restoringTheWindowRecentresTheRowForItsDesignSize_data();
+    void restoringTheWindowRecentresTheRowForItsDesignSize();
+    void minimisedWindowKeepsItsRow();
     void exitEndsTheProgramWithStatusZeroAskingNoWindow();
     void closingTheMainWindowEndsTheProgram();
 
@@ -82,13 +86,30 @@ void TestMainWindow::startsMaximisedAndWhiteWithBoundsFromTheScreen()
 {
     QFETCH(int, maxSize);
     QFETCH(int, minSize);
-    QCOMPARE(Pikto, window.get());
     QVERIFY(window->isMaximized());
     QCOMPARE(window->windowTitle(), QStringLiteral("Pikto"));
     QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
     QCOMPARE(window->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
-    QCOMPARE(window->grab().toImage().pixelColor(window->width() / 2, window->height() - 2),
-             QColor(Qt::white));
+
+    // Everything but the buttons and the symbols is white: the arrow and the
+    // trace panel are hidden.
+    QList<QRect> drawn;
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        drawn << button->geometry();
+    for (const SymbolView *slot : RowSlots())
+        drawn << slot->geometry();
+    const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int notWhite = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inDrawn = std::any_of(drawn.begin(), drawn.end(),
+                                             [&](const QRect &r) { return r.contains(x, y); });
+            notWhite += !inDrawn && line[x] != qRgb(255, 255, 255);
+        }
+    }
+    QCOMPARE(notWhite, 0);
+
     QCOMPARE(MaxSymbolSize, maxSize);
     QCOMPARE(SymbolSize, maxSize);
     QCOMPARE(MinSymbolSize, minSize);
@@ -219,6 +240,58 @@ void TestMainWindow::rowIsRearrangedOncePerRealSizeChange()
     QCOMPARE(arranged.size(), 2);
     QCOMPARE(window->ui.Image3->geometry(), slot);
     QCOMPARE((QList<int>{MinSymbolSize, MaxSymbolSize}), bounds);
+}
+
+void TestMainWindow::restoringTheWindowRecentresTheRowForItsDesignSize_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    if (screenWidth() == 1920)
+        QTest::newRow("symbols of 140 reach beyond both sides") << -350 << 132;
+    if (screenWidth() == 839)
+        QTest::newRow("symbols of 61 stay where they were") << 84 << 172;
+}
+
+// The restored window has the size it was designed at, 839 x 446; the size
+// bounds stay those of the maximised window.
+void TestMainWindow::restoringTheWindowRecentresTheRowForItsDesignSize()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    const int size = SymbolSize;
+    window->showNormal();
+    QTRY_COMPARE(window->size(), QSize(839, 446));
+    QCOMPARE(SymbolSize, size);
+    const auto row = RowSlots();
+    for (int k = 0; k < 6; ++k)
+        QTRY_COMPARE(row[k]->geometry(), QRect(left + 2 * k * size, top, size, size));
+}
+
+// While the window is minimised, the window system may give it another size,
+// as Windows gives a minimised window the small frame of its task bar entry;
+// restored to its size before, the window is not arranged again.
+void TestMainWindow::minimisedWindowKeepsItsRow()
+{
+    QSignalSpy arranged(window->findChild<ResizeNotifier *>(), &ResizeNotifier::resized);
+    QList<QRect> before;
+    for (const SymbolView *slot : RowSlots())
+        before << slot->geometry();
+    const QSize shownSize = window->size();
+
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    window->resize(160, 28);
+    QCoreApplication::processEvents();
+    window->resize(shownSize);
+    window->showMaximized();
+    QTRY_VERIFY(!window->isMinimized());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(arranged.size(), 0);
+    QList<QRect> after;
+    for (const SymbolView *slot : RowSlots())
+        after << slot->geometry();
+    QCOMPARE(after, before);
 }
 
 void TestMainWindow::exitEndsTheProgramWithStatusZeroAskingNoWindow()

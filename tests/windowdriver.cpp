@@ -3,6 +3,8 @@
 
 #include "windowdriver.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -19,6 +21,12 @@ void click(QWidget *control)
 void moveTo(QWidget *window, QPoint position)
 {
     QTest::mouseMove(window->windowHandle(), position);
+}
+
+void leave(QWidget *window)
+{
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(window->windowHandle(), &left);
 }
 
 } // namespace windowdriver

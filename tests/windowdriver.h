@@ -16,5 +16,7 @@ namespace windowdriver {
 void click(QWidget *control);
 // Moves the pointer to a position in the window's client coordinates.
 void moveTo(QWidget *window, QPoint position);
+// The pointer leaves the window, as the window system reports it.
+void leave(QWidget *window);
 
 } // namespace windowdriver

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCursor>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +26,28 @@
 // checked after every event. The seed fixes the input and the program's own
 // random rows, so a failing run can be repeated.
 namespace {
+
+// Where the pointer is, in screen coordinates, as the windows last saw it.
+class PointerTracker : public QObject
+{
+public:
+    PointerTracker() { qApp->installEventFilter(this); }
+    QPointF position() const { return at; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched->isWindowType() &&
+            (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+             type == QEvent::MouseButtonRelease))
+            at = static_cast<QMouseEvent *>(event)->globalPosition();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointF at;
+};
 
 class StressRun
 {
@@ -80,6 +102,7 @@ private:
     int minimumSize = MinSymbolSize;
     int maximumSize = MaxSymbolSize;
     std::map<Kind, long> counts;
+    PointerTracker pointerTracker;
 };
 
 std::string rowText(const std::array<std::int32_t, 6> &row)
@@ -343,7 +366,7 @@ void StressRun::check()
     // whose column holds the pointer, on or below the row's top edge.
     if (ui.Shape2->geometry() == shaftBefore)
         return;
-    const QPoint pointer = window.mapFromGlobal(QCursor::pos());
+    const QPoint pointer = window.mapFromGlobal(pointerTracker.position()).toPoint();
     for (const QWidget *slot : places) {
         if (ui.Shape2->pos() != arrowplace::shaftUnder(slot->geometry()))
             continue;
