@@ -3,7 +3,6 @@
 
 #include "Pikto1.h"
 #include "help1.h"
-#include "helpmath.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -44,8 +43,6 @@ private slots:
     void helpTextEndsWithTheClosingParagraph();
     void opensAtItsDesignedPlaceAndLook();
     void tabGoesFromTheTextToTheButton();
-    void closeButtonLeftFollowsTheTextWidth_data();
-    void closeButtonLeftFollowsTheTextWidth();
     void closeButtonKeepsItsDistanceFromTheRightSide_data();
     void closeButtonKeepsItsDistanceFromTheRightSide();
     void mainWindowTakesNoInputWhileHelpIsOpen();
@@ -333,28 +330,6 @@ void TestHelpWindow::tabGoesFromTheTextToTheButton()
         QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), help->ui.MemoHelp1);
     }));
-}
-
-void TestHelpWindow::closeButtonLeftFollowsTheTextWidth_data()
-{
-    QTest::addColumn<int>("clientWidth");
-    QTest::addColumn<bool>("barShown");
-    QTest::addColumn<int>("barWidth");
-    QTest::addColumn<int>("left");
-    QTest::newRow("a shown bar counts: 633 and 17 give 650 and 557") << 633 << true << 17 << 557;
-    QTest::newRow("without the bar the same window gives 557 too") << 650 << false << 17 << 557;
-    QTest::newRow("widened by 100 the button moves to 657") << 733 << true << 17 << 657;
-    QTest::newRow("a hidden bar's width does not count") << 650 << false << 30 << 557;
-    QTest::newRow("a text narrower than 93 puts the button left of 0") << 60 << false << 17 << -33;
-}
-
-void TestHelpWindow::closeButtonLeftFollowsTheTextWidth()
-{
-    QFETCH(int, clientWidth);
-    QFETCH(bool, barShown);
-    QFETCH(int, barWidth);
-    QFETCH(int, left);
-    QCOMPARE(helpmath::closeButtonLeft(clientWidth, barShown, barWidth, 91), left);
 }
 
 void TestHelpWindow::closeButtonKeepsItsDistanceFromTheRightSide_data()

@@ -204,9 +204,9 @@ void TestRowGeneration::kindDrawsAreTracedByTheirPlace_data()
 {
     QTest::addColumn<int>("place");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("the first place") << 1 << QByteArray::fromHex("726570656174222031");
-    QTest::newRow("a middle place") << 3 << QByteArray::fromHex("7265706561742220322d35");
-    QTest::newRow("the last place") << 6 << QByteArray::fromHex("726570656174222036");
+    QTest::newRow("the first place") << 1 << QByteArray(R"(repeat" 1)");
+    QTest::newRow("a middle place") << 3 << QByteArray(R"(repeat" 2-5)");
+    QTest::newRow("the last place") << 6 << QByteArray(R"(repeat" 6)");
 }
 
 // Phase two fills the free places from left to right: the first kind draw of

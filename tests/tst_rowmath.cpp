@@ -35,8 +35,10 @@ void TestRowMath::roundsHalvesToEven_data()
     QTest::newRow("zero and a half goes to zero") << 0.5 << 0;
     QTest::newRow("a negative half goes to the even neighbour below") << -369.5 << -370;
     QTest::newRow("a negative half goes to the even neighbour above") << -2.5 << -2;
-    QTest::newRow("just above a half goes up") << 61.018 << 61;
-    QTest::newRow("just below a half goes down") << 19.8 << 20;
+    QTest::newRow("just above a half goes up") << 12.5001 << 13;
+    QTest::newRow("just below a half goes down") << 12.4999 << 12;
+    QTest::newRow("a little above a whole number goes down to it") << 61.018 << 61;
+    QTest::newRow("a little below a whole number goes up to it") << 19.8 << 20;
     QTest::newRow("a negative fraction goes to the nearest") << -0.4 << 0;
 }
 

@@ -47,24 +47,36 @@ void TestRowPictures::everyKindHasItsPicture_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("holder");
-    QTest::newRow("a circle is kind 1") << 1 << "testImg1";
-    QTest::newRow("a square is kind 2") << 2 << "testImg2";
-    QTest::newRow("a house is kind 3") << 3 << "testImg3";
-    QTest::newRow("an apple is kind 4") << 4 << "testImg4";
-    QTest::newRow("no kind yet shows a circle") << 0 << "testImg1";
-    QTest::newRow("a kind past the last shows a circle") << 5 << "testImg1";
-    QTest::newRow("a negative kind shows a circle") << -1 << "testImg1";
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("a circle is kind 1") << 1 << "testImg1"
+                                        << "circle";
+    QTest::newRow("a square is kind 2") << 2 << "testImg2"
+                                        << "square";
+    QTest::newRow("a house is kind 3") << 3 << "testImg3"
+                                       << "house";
+    QTest::newRow("an apple is kind 4") << 4 << "testImg4"
+                                        << "apple";
+    QTest::newRow("no kind yet shows a circle") << 0 << "testImg1"
+                                                << "circle";
+    QTest::newRow("a kind past the last shows a circle") << 5 << "testImg1"
+                                                         << "circle";
+    QTest::newRow("a negative kind shows a circle") << -1 << "testImg1"
+                                                    << "circle";
 }
 
+// A kind gives the picture of its symbol, which its hidden holder carries.
 void TestRowPictures::everyKindHasItsPicture()
 {
     QFETCH(int, kind);
     QFETCH(QString, holder);
+    QFETCH(QString, symbol);
+    const QImage picture = QPixmap(":/symbols/" + symbol + ".png").toImage();
+    QCOMPARE(picture.size(), QSize(338, 338));
     const auto *view = window->findChild<SymbolView *>(holder);
     QVERIFY(view);
     QVERIFY(!view->isVisible());
-    QCOMPARE(view->picture().size(), QSize(338, 338));
-    QCOMPARE(&KindPicture(kind), &view->picture());
+    QCOMPARE(view->picture().toImage(), picture);
+    QCOMPARE(KindPicture(kind).toImage(), picture);
 }
 
 void TestRowPictures::slotsShowTheirKindsPictures()
