@@ -11,7 +11,10 @@
 
 // What the Windows executable carries besides its code, read from the
 // compiled resources named by PIKTO_WINDOWS_RESOURCES: the application icon,
-// the version record and the manifest, field by field.
+// the version record and the manifest, field by field. The resources of a
+// built executable are read the same way once the resource compiler has taken
+// them out of it:
+//     i686-w64-mingw32-windres -J coff -O res -i pikto.exe -o pikto-exe.res
 namespace {
 
 constexpr quint16 IconType = 3;
