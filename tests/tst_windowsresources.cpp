@@ -378,8 +378,12 @@ void TestWindowsResources::manifestDeclaresNothingElse()
         {"assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel", v3},
     };
     QList<QPair<QString, QString>> found;
-    for (const Element &element : std::as_const(elements))
+    for (const Element &element : std::as_const(elements)) {
         found << qMakePair(element.path, element.namespaceUri);
+        QVERIFY2(expected.contains(found.last()),
+                 qPrintable(QStringLiteral("the manifest declares %1 in %2")
+                                .arg(element.path, element.namespaceUri)));
+    }
     QCOMPARE(found, expected);
 
     const QMap<QString, int> attributeCounts{
