@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMouseEvent>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
