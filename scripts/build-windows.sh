@@ -11,9 +11,11 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 qt=$(bash scripts/qt-windows.sh)
 
-# The native build lends its tools, and its desktop test drives the program.
+# The native build lends its tools; its desktop test drives the program and
+# its resource test reads the executable's resources.
 [ -f build/CMakeCache.txt ] || cmake --preset dev
-cmake --build build --parallel "$(nproc)" --target renderartwork iconfile tst_desktop
+cmake --build build --parallel "$(nproc)" --target renderartwork iconfile tst_desktop \
+    tst_windowsresources
 
 # Qt's toolchain file loads the one Qt was built with, from this checkout.
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
-// What the Windows executable carries besides its code, read from the
-// compiled resources named by PIKTO_WINDOWS_RESOURCES: the application icon,
-// the version record and the manifest, field by field. The resources of a
-// built executable are read the same way once the resource compiler has taken
-// them out of it:
-//     i686-w64-mingw32-windres -J coff -O res -i pikto.exe -o pikto-exe.res
+// What the Windows executable carries besides its code, read from compiled
+// resources: the application icon, the version record and the manifest, field
+// by field. The file is the one this build compiles, or the one named by
+// PIKTO_WINDOWS_RESOURCES, such as the resources that the resource compiler
+// took out of the executable:
+//     i686-w64-mingw32-windres -J coff -O res -i Pikto.exe -o Pikto-exe.res
 namespace {
 
 constexpr quint16 IconType = 3;
@@ -66,8 +66,8 @@ private:
 
 void TestWindowsResources::initTestCase()
 {
-    const QString path = qEnvironmentVariable("PIKTO_WINDOWS_RESOURCES");
-    QVERIFY2(!path.isEmpty(), "PIKTO_WINDOWS_RESOURCES names no compiled resource file");
+    const QString path = qEnvironmentVariable("PIKTO_WINDOWS_RESOURCES",
+                                              QStringLiteral(PIKTO_BUILT_WINDOWS_RESOURCES));
     QString error;
     resources = resfile::read(path, &error);
     QVERIFY2(!resources.isEmpty(), qPrintable(error));
