@@ -9,8 +9,14 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (const std::string missing = platform::missingDesktop(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
     platform::disableDpiScaling();
     QApplication app(argc, argv);
     platform::pinDefaultFontToPixels(app);
