@@ -42,10 +42,14 @@ QString keyText(Qt::Key key)
 void click(QWidget *control)
 {
     QWidget *window = control->window();
-    const QPoint centre = control->mapTo(window, control->rect().center());
+    clickAt(window, control->mapTo(window, control->rect().center()));
+}
+
+void clickAt(QWidget *window, QPoint position)
+{
     QWindow *handle = window->windowHandle();
-    mouse(handle, centre, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    mouse(handle, centre, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    mouse(handle, position, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    mouse(handle, position, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 void moveTo(QWidget *window, QPoint position)
@@ -67,5 +71,7 @@ void close(QWidget *window)
 {
     QWindowSystemInterface::handleCloseEvent<Queued>(window->windowHandle());
 }
+
+bool waiting() { return QWindowSystemInterface::windowSystemEventsQueued() > 0; }
 
 } // namespace queuedinput

@@ -17,11 +17,16 @@ namespace queuedinput {
 
 // Left click on the centre of a control.
 void click(QWidget *control);
+// Left click at a position in the window's client coordinates.
+void clickAt(QWidget *window, QPoint position);
 // Moves the pointer to a position in the window's client coordinates.
 void moveTo(QWidget *window, QPoint position);
 // Presses and releases a key in the window, without modifiers.
 void key(QWidget *window, Qt::Key key);
 // Asks the window to close, as its frame's close button does.
 void close(QWidget *window);
+
+// Whether input or other window-system events wait to be handled.
+bool waiting();
 
 } // namespace queuedinput
