@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "queuedinput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +55,32 @@ void printDurations(const char *what, std::vector<double> durations)
                 at(0.99), durations.size());
 }
 
+// Where each generation of a backlog asked for its seed: the first ones nest,
+// each inside the one before, down to the deepest nesting allowed.
+std::vector<quintptr> seedFrames;
+std::uint32_t recordingTick()
+{
+    seedFrames.push_back(reinterpret_cast<quintptr>(__builtin_frame_address(0)));
+    return std::uint32_t(seedFrames.size());
+}
+
+void printNestingStack(TPikto &window)
+{
+    const auto tick = TickCount;
+    TickCount = recordingTick;
+    constexpr int Clicks = 4 * MaxNestedGenerations;
+    for (int click = 0; click < Clicks; ++click)
+        queuedinput::click(window.ui.Button4);
+    while (seedFrames.size() < std::size_t(Clicks))
+        QCoreApplication::processEvents();
+    TickCount = tick;
+    const double deepest = double(seedFrames.front() - seedFrames[MaxNestedGenerations - 1]);
+    std::printf("Stack of nested shuffles (%d queued clicks): %.0f bytes per level; the %d "
+                "generations inside the first take %.1f KiB\n",
+                Clicks, deepest / (MaxNestedGenerations - 1), MaxNestedGenerations - 1,
+                deepest / 1024.0);
+}
+
 // Large blocks, such as a long trace, are mapped apart from the heap proper.
 std::size_t heapInUse()
 {
@@ -96,5 +123,6 @@ int main(int argc, char *argv[])
 
     std::printf("Heap growth of the trace: %.1f KiB per 1000 shuffles\n",
                 double(heapAfter - heapBefore) / 1024.0 / (Shuffles / 1000.0));
+    printNestingStack(window);
     return 0;
 }

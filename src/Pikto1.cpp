@@ -28,6 +28,8 @@ namespace {
 
 // Shared by all generations, nested ones included; reseeded by each.
 std::mt19937 Generator;
+// Generations running now, one inside another.
+int RunningGenerations = 0;
 
 using Candidate = std::array<std::int32_t, 6>;
 constexpr std::int32_t Empty = -1;
@@ -39,12 +41,25 @@ int Draw(int bound)
 }
 
 // Every draw leaves a line on the trace panel and lets waiting events run, so
-// any handler, another shuffle included, can run inside a generation.
+// any handler, another shuffle included, can run inside a generation. At the
+// deepest nesting allowed, user input waits for the generations to return.
 void Trace(std::string_view line)
 {
     Pikto->ui.MemoDebug1->appendLine(line);
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(RunningGenerations < MaxNestedGenerations
+                                        ? QEventLoop::AllEvents
+                                        : QEventLoop::ExcludeUserInputEvents);
 }
+
+// Counts the generations that are running while one of them is in scope.
+class NestedGeneration
+{
+public:
+    NestedGeneration() { ++RunningGenerations; }
+    ~NestedGeneration() { --RunningGenerations; }
+    NestedGeneration(const NestedGeneration &) = delete;
+    NestedGeneration &operator=(const NestedGeneration &) = delete;
+};
 
 void TracePositionDraw(int position, int kind)
 {
@@ -227,6 +242,7 @@ void NewRow()
 
 void GenerateRow()
 {
+    const NestedGeneration running;
     Generator.seed(TickCount());
     StopFlag = 0;
     Candidate candidate;

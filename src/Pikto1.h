@@ -60,6 +60,13 @@ extern std::int32_t StopFlag;
 // The clock that seeds each row generation; tests replace it to repeat one.
 extern std::uint32_t (*TickCount)();
 
+// How many row generations may run one inside another. Every click on "Shuffle
+// images" that an event pass of a generation picks up starts a generation
+// inside it, so a backlog of clicks would otherwise nest without end until the
+// stack runs out. The innermost generation allowed leaves clicks and keys
+// waiting in the queue; they run one after another as generations return.
+constexpr int MaxNestedGenerations = 8;
+
 // The six slots, left to right.
 std::array<SymbolView *, 6> RowSlots();
 int RowLeft();

@@ -8,8 +8,10 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 THelp *Help = nullptr;
@@ -30,7 +32,8 @@ THelp::THelp(QWidget *parent) : QDialog(parent)
     ui.Button1->raise();
     ui.MemoHelp1->setFocus();
 
-    // The window opens where it was designed, not centred by Qt over its parent.
+    // The window opens where it was designed: a dialog that was never moved
+    // would be centred by Qt on the screen, as it has no parent.
     move(377, 162);
 
     // Qt lays out a hidden window only when it is first shown, but the button
@@ -89,4 +92,28 @@ void THelp::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     FormResize();
+}
+
+void THelp::showEvent(QShowEvent *event)
+{
+    keepOnScreen();
+    QDialog::showEvent(event);
+}
+
+// On a small screen the designed place can lie partly or wholly off the
+// screen, and without a window manager nothing brings the window back: a modal
+// window out of reach leaves the program looking frozen. So the window moves
+// just enough to lie inside the available area of the screen it opens on, and
+// shrinks only where it is larger than that area.
+void THelp::keepOnScreen()
+{
+    const QScreen *screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = this->screen();
+    const QRect frame = frameGeometry();
+    const QRect kept = helpmath::keptInside(frame, screen->availableGeometry());
+    if (kept == frame)
+        return;
+    resize(size() - (frame.size() - kept.size()));
+    move(kept.topLeft());
 }

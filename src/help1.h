@@ -24,12 +24,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Button1Click();
     void FormCreate();
     void FormResize();
     void placeButton();
+    void keepOnScreen();
 };
 
 // The help window, set before its layout is loaded and its creation handler runs.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QRect>
+
 // Whole-pixel arithmetic of the help window, free of widgets so that it can be
 // checked without a window.
 namespace helpmath {
@@ -12,5 +14,10 @@ namespace helpmath {
 // scroll bar counted in while it is shown. So the button stays put when the
 // bar comes or goes, and covers the bar's upper end meanwhile.
 int closeButtonLeft(int clientWidth, bool barShown, int barWidth, int buttonWidth);
+
+// Bounds of a window's frame moved just enough to lie inside a screen's
+// available area, and made smaller only where the frame is larger than that
+// area. A frame that lies inside already keeps its bounds.
+QRect keptInside(const QRect &frame, const QRect &area);
 
 } // namespace helpmath

@@ -9,8 +9,14 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int, char *argv[])
 {
+    if (const std::string missing = platform::missingDesktop(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
     platform::disableDpiScaling();
     // The name, version and desktop entry under which desktops, software
     // centres and Wayland compositors know the program; set before the

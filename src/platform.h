@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <string>
 
 class QApplication;
 class QWidget;
@@ -13,6 +14,11 @@ class QWidget;
 // What the program takes from the window system. platform_linux.cpp and
 // platform_windows.cpp hold the two forms; the build picks one.
 namespace platform {
+
+// Empty when the program has a desktop to open its windows on; otherwise one
+// line for the user that says what is missing. Call before the application
+// object exists: without a desktop Qt aborts and advises reinstalling.
+std::string missingDesktop();
 
 // Every size of the program is a device pixel: switch off the toolkit's
 // scaling for the display's density. Call before the application object exists.

@@ -10,6 +10,21 @@
 
 namespace platform {
 
+// Qt finds an X server through DISPLAY and a Wayland compositor through
+// WAYLAND_DISPLAY, or at the compositor's usual place in a Wayland session.
+// Other platforms chosen in QT_QPA_PLATFORM, such as offscreen, need neither.
+std::string missingDesktop()
+{
+    for (const QByteArray &entry : qgetenv("QT_QPA_PLATFORM").split(';'))
+        if (const QByteArray name = entry.split(':').constFirst(); !name.isEmpty() && name != "xcb")
+            return {};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        return {};
+    return "Pikto needs a graphical desktop, but none was found: neither DISPLAY nor "
+           "WAYLAND_DISPLAY is set.";
+}
+
 void disableDpiScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

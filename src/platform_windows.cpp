@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// A program of the Windows subsystem always starts on a desktop.
+std::string missingDesktop() { return {}; }
+
 void disableDpiScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -6,6 +6,7 @@
 #include "virtualdesktop.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <signal.h>
 
 // The built program as its users meet it: started on an X server under a
 // window manager, driven with the pointer and the keyboard, checked by the
@@ -105,6 +107,32 @@ std::array<QImage, 6> slotImages(const QImage &client, int size)
     return images;
 }
 
+// Empty when the row holds four kinds and no two equal ones side by side:
+// equal symbols are equal pixels.
+QString kindsProblem(const std::array<QImage, 6> &row)
+{
+    QList<QImage> kinds;
+    for (int k = 0; k < 6; ++k) {
+        if (!kinds.contains(row[k]))
+            kinds << row[k];
+        if (k > 0 && row[k] == row[k - 1])
+            return QStringLiteral("equal neighbours at %1").arg(k);
+    }
+    return kinds.size() == 4 ? QString() : QStringLiteral("%1 kinds").arg(kinds.size());
+}
+
+// The size of a process's stack in KiB, as far as it has ever grown.
+long stackKib(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmStk:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -118,6 +146,7 @@ private slots:
 
     void startsMaximisedAndWhiteWithTheRowInPlace();
     void shuffleChangesAtLeastFourSymbols();
+    void aBacklogOfClicksAllRunAndExitStillEndsTheProgram();
     void sizeButtonsShrinkAndGrowTheSymbols_data();
     void sizeButtonsShrinkAndGrowTheSymbols();
     void arrowPointsAtTheSymbolAboveThePointer_data();
@@ -286,18 +315,48 @@ void TestDesktop::shuffleChangesAtLeastFourSymbols()
             return changed > 0;
         }));
         QVERIFY2(changed >= 4, qPrintable(u"%1 symbols changed"_qs.arg(changed)));
-        // Equal symbols are equal pixels: the row holds four kinds, no two
-        // equal ones side by side.
-        QList<QImage> kinds;
-        for (int k = 0; k < 6; ++k) {
-            if (!kinds.contains(after[k]))
-                kinds << after[k];
-            if (k > 0)
-                QVERIFY2(after[k] != after[k - 1], qPrintable(u"equal neighbours at %1"_qs.arg(k)));
-        }
-        QCOMPARE(kinds.size(), 4);
+        QCOMPARE(kindsProblem(after), QString());
         before = after;
     }
+}
+
+// A stuck mouse button or an impatient child: 30,000 clicks on "Shuffle
+// images" pile up while the program is stopped and cannot take them. Each runs
+// as a whole shuffle, the stack stays small, and "Exit" still ends the program.
+void TestDesktop::aBacklogOfClicksAllRunAndExitStillEndsTheProgram()
+{
+    const qint64 pid = pikto->processId();
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    const QPoint shuffle = client.topLeft() + Shuffle;
+    for (int batch = 0; batch < 3; ++batch)
+        desktop->xdotool({QStringLiteral("mousemove"), QString::number(shuffle.x()),
+                          QString::number(shuffle.y()), QStringLiteral("click"),
+                          QStringLiteral("--repeat"), QStringLiteral("10000"),
+                          QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("1")});
+    // Clicks are handled in their order: once the symbols shrink, every
+    // shuffle before has run.
+    click(Decrease);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+
+    long stack = 0;
+    QString problem;
+    const QDeadlineTimer deadline(600000);
+    do {
+        QTest::qWait(200);
+        stack = std::max(stack, stackKib(pid));
+        problem = rowProblem(settledClient(), 112);
+    } while (!problem.isEmpty() && pikto->state() == QProcess::Running && !deadline.hasExpired());
+    QVERIFY2(pikto->state() == QProcess::Running, "the program ended during the backlog");
+    QCOMPARE(problem, QString());
+    QCOMPARE(kindsProblem(slotImages(settledClient(), 112)), QString());
+    // Far below the 1 MiB that Windows gives a program's stack; without a
+    // limit on nesting the backlog took 8 MiB and crashed.
+    QVERIFY2(stack > 0 && stack < 1024, qPrintable(u"%1 KiB of stack"_qs.arg(stack)));
+
+    click(Exit);
+    QVERIFY(pikto->waitForFinished(60000));
+    QCOMPARE(pikto->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pikto->exitCode(), 0);
 }
 
 void TestDesktop::sizeButtonsShrinkAndGrowTheSymbols_data()
