@@ -19,7 +19,11 @@ public:
     explicit TPikto(QWidget *parent = nullptr);
 
     // The controls by name. The row routines beside the class reach them
-    // through Pikto.
+    // through Pikto. Button1 is "Help", Button2 "Decrease size", Button3
+    // "Increase size", Button4 "Shuffle images" and Button5 "Exit"; Image1 to
+    // Image6 are the slots of the row, left to right; Shape1 is the arrow's
+    // head and Shape2 its shaft; the hidden testImg1 to testImg4 hold the
+    // source pictures of kinds 1 to 4; MemoDebug1 is the hidden trace panel.
     Ui::TPikto ui;
 
 protected:

@@ -34,9 +34,11 @@ int main(int, char *argv[])
     TPikto pikto;
     THelp help;
     pikto.showMaximized();
-    // Each window shows its own icon, so the six images of the application
-    // icon are read once the event loop runs, not before the first paint.
+    // The application icon is what the window system shows for the program
+    // itself (a task bar group, the window switcher); each window's title bar
+    // shows the window's own icon. Nothing paints it at start, so its six
+    // images are read once the event loop runs, not before the first paint.
     QTimer::singleShot(
-        0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico"))); });
+        0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico"))); });
     return QApplication::exec();
 }
