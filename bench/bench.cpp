@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "processstatus.h"
 #include "virtualdesktop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -32,18 +32,6 @@ bool probesAre(const VirtualDesktop &desktop, QRgb colour)
                        [&](int x) { return line.pixel(x, 0) == colour; });
 }
 
-// Peak resident memory in KiB, from the kernel's account of the process.
-long peakMemory(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 struct Start
 {
     double milliseconds = 0;
@@ -66,7 +54,7 @@ Start measureStart(const VirtualDesktop &desktop, const QString &program)
     Start start{clock.nsecsElapsed() / 1e6, 0};
     // What the program holds once it has settled after its first paint.
     QThread::msleep(300);
-    start.peakKib = peakMemory(process.processId());
+    start.peakKib = processStatusKib(process.processId(), "VmHWM");
     process.terminate();
     process.waitForFinished();
     while (!probesAre(desktop, qRgb(0, 0, 0)))

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "arrowplace.h"
+#include "processstatus.h"
 #include "rowmath.h"
 #include "virtualdesktop.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -119,18 +119,6 @@ QString kindsProblem(const std::array<QImage, 6> &row)
             return QStringLiteral("equal neighbours at %1").arg(k);
     }
     return kinds.size() == 4 ? QString() : QStringLiteral("%1 kinds").arg(kinds.size());
-}
-
-// The size of a process's stack in KiB, as far as it has ever grown.
-long stackKib(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmStk:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 } // namespace
@@ -343,7 +331,7 @@ void TestDesktop::aBacklogOfClicksAllRunAndExitStillEndsTheProgram()
     const QDeadlineTimer deadline(600000);
     do {
         QTest::qWait(200);
-        stack = std::max(stack, stackKib(pid));
+        stack = std::max(stack, processStatusKib(pid, "VmStk"));
         problem = rowProblem(settledClient(), 112);
     } while (!problem.isEmpty() && pikto->state() == QProcess::Running && !deadline.hasExpired());
     QVERIFY2(pikto->state() == QProcess::Running, "the program ended during the backlog");
