@@ -74,6 +74,10 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(out.absolutePath()))
         return failWith(QStringLiteral("Cannot create the folder %1.").arg(out.absolutePath()));
     QImageWriter writer(pngPath, "png");
+    // zlib's fastest level (Qt maps quality 80 to it): the program decodes
+    // its pictures before its window first shows, and a lightly compressed
+    // stream inflates faster, for a few kilobytes more in the executable.
+    writer.setQuality(80);
     if (!writer.write(image))
         return failWith(QStringLiteral("Cannot write %1: %2").arg(pngPath, writer.errorString()));
     return 0;
