@@ -9,7 +9,8 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev libx11-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
+    libx11-dev libxtst-dev
     xvfb openbox xdotool x11-utils imagemagick
     poppler-utils dpkg-dev file lintian desktop-file-utils appstream reuse clang-format git
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev

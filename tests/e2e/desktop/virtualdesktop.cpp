@@ -9,6 +9,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <algorithm>
+#include <poll.h>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,10 @@ QString atomName(Display *display, Atom atom)
     XFree(name);
     return result;
 }
+
+// A window can vanish between the event that names it and the request that
+// asks about it; Xlib's default handler would end the whole program for that.
+int ignoreError(Display *, XErrorEvent *) { return 0; }
 
 } // namespace
 
@@ -72,6 +80,12 @@ bool VirtualDesktop::start(QString *error)
     connection = XOpenDisplay(displayName.toLatin1().constData());
     if (!connection) {
         *error = QStringLiteral("cannot connect to Xvfb at ") + displayName;
+        return false;
+    }
+    int unused = 0;
+    if (!XTestQueryExtension(connection, &unused, &unused, &unused, &unused)) {
+        *error =
+            QStringLiteral("Xvfb at ") + displayName + QStringLiteral(" lacks the XTEST extension");
         return false;
     }
 
@@ -204,4 +218,79 @@ QImage VirtualDesktop::grab(const QRect &area) const
     }
     XDestroyImage(image);
     return result;
+}
+
+// openbox frames a client by reparenting it from the root window into its
+// frame, which the root window's substructure events report. The client's own
+// structure events are asked for only then, so its map state is read once more
+// after asking: a map that came before is seen there, one after as an event.
+unsigned long VirtualDesktop::launchAndWaitForClient(const std::function<void()> &launch,
+                                                     int timeoutMs)
+{
+    const Window root = DefaultRootWindow(connection);
+    const XErrorHandler previousHandler = XSetErrorHandler(ignoreError);
+    XSelectInput(connection, root, SubstructureNotifyMask);
+    // Events from before the launch say nothing about it.
+    XSync(connection, True);
+    launch();
+
+    const QDeadlineTimer deadline(timeoutMs);
+    std::vector<Window> framed;
+    Window shown = None;
+    while (shown == None && !deadline.hasExpired()) {
+        if (XPending(connection) == 0) {
+            pollfd socket{ConnectionNumber(connection), POLLIN, 0};
+            poll(&socket, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+            continue;
+        }
+        XEvent event;
+        XNextEvent(connection, &event);
+        if (event.type == ReparentNotify && event.xreparent.event == root &&
+            event.xreparent.parent != root) {
+            XSelectInput(connection, event.xreparent.window, StructureNotifyMask);
+            framed.push_back(event.xreparent.window);
+        } else if (event.type != MapNotify) {
+            continue;
+        }
+        // A client is viewable once it and its frame are both mapped, in
+        // whichever order the window manager maps them.
+        for (const Window client : framed)
+            if (isViewable(client)) {
+                shown = client;
+                break;
+            }
+    }
+
+    for (const Window client : framed)
+        XSelectInput(connection, client, NoEventMask);
+    XSelectInput(connection, root, NoEventMask);
+    XSync(connection, True);
+    XSetErrorHandler(previousHandler);
+    return shown;
+}
+
+bool VirtualDesktop::isViewable(unsigned long window) const
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(connection, window, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+void VirtualDesktop::movePointer(QPoint screenPosition) const
+{
+    XTestFakeMotionEvent(connection, DefaultScreen(connection), screenPosition.x(),
+                         screenPosition.y(), CurrentTime);
+    XFlush(connection);
+}
+
+void VirtualDesktop::pressButton() const
+{
+    XTestFakeButtonEvent(connection, Button1, True, CurrentTime);
+    XFlush(connection);
+}
+
+void VirtualDesktop::releaseButton() const
+{
+    XTestFakeButtonEvent(connection, Button1, False, CurrentTime);
+    XFlush(connection);
 }

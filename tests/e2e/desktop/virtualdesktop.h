@@ -4,19 +4,22 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct _XDisplay;
 
 // A private X server of 1920 x 1080 pixels with the openbox window manager, as
-// a user's desktop. Programs started in it are driven with xdotool and read
-// back from the screen's pixels.
+// a user's desktop. Programs started in it are driven with xdotool or the
+// XTEST extension, watched through the window manager's events and read back
+// from the screen's pixels.
 class VirtualDesktop
 {
 public:
@@ -51,8 +54,24 @@ public:
     // The screen's pixels in the rectangle, as they are now.
     QImage grab(const QRect &area) const;
 
+    // Runs launch, which starts a program or clicks in one, and waits until
+    // the window manager has taken in a new client window (a top-level window
+    // that it frames) and shows it. Returns that window as soon as it is
+    // viewable, or 0 if none is within timeoutMs. Windows that the window
+    // manager leaves alone, such as a toolkit's hidden helper windows, do not
+    // count.
+    unsigned long launchAndWaitForClient(const std::function<void()> &launch, int timeoutMs);
+
+    // The pointer and its first button, worked through the XTEST extension as
+    // by a hand on the mouse. Each returns once its request is on its way to
+    // the server, so a clock started before a call starts with the action.
+    void movePointer(QPoint screenPosition) const;
+    void pressButton() const;
+    void releaseButton() const;
+
 private:
     bool waitForWindowManager() const;
+    bool isViewable(unsigned long window) const;
 
     QProcess server;
     QProcess windowManager;
