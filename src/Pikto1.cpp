@@ -219,6 +219,10 @@ int RowTop()
     return rowmath::rowTop(Pikto->height(), help->y() + help->height(), SymbolSize);
 }
 
+// One property at a time over the whole row: widths, heights, tops, then the
+// lefts, each taken from the slot before it as just placed, so the lefts come
+// last and in order. No event runs in between, so only the final placement is
+// ever painted.
 void ArrangeRow()
 {
     const auto row = RowSlots();
