@@ -199,21 +199,22 @@ double percentile(std::vector<double> values, double share)
     return values[std::max<size_t>(rank, 1) - 1];
 }
 
+// One figure of every record.
 template <typename Record>
-double medianOf(const std::vector<Record> &records, double Record::*figure)
+std::vector<double> figuresOf(const std::vector<Record> &records, double Record::*figure)
 {
     std::vector<double> values;
     for (const Record &record : records)
         values.push_back(record.*figure);
-    return percentile(values, 0.5);
+    return values;
 }
 
 void printComparison(const char *label, const std::vector<Start> &pikto,
                      const std::vector<Start> &minimal, double Start::*figure, const char *unit,
                      int decimals)
 {
-    const double piktoMedian = medianOf(pikto, figure);
-    const double minimalMedian = medianOf(minimal, figure);
+    const double piktoMedian = percentile(figuresOf(pikto, figure), 0.5);
+    const double minimalMedian = percentile(figuresOf(minimal, figure), 0.5);
     std::printf("  %-24s  pikto %8.*f %-3s  minimal window %8.*f %-3s  ratio %.2f\n", label,
                 decimals, piktoMedian, unit, decimals, minimalMedian, unit,
                 piktoMedian / minimalMedian);
@@ -222,9 +223,7 @@ void printComparison(const char *label, const std::vector<Start> &pikto,
 void printHelpFigure(const char *what, const std::vector<HelpShowing> &helps,
                      double HelpShowing::*figure)
 {
-    std::vector<double> values;
-    for (const HelpShowing &help : helps)
-        values.push_back(help.*figure);
+    const std::vector<double> values = figuresOf(helps, figure);
     std::printf("First \"Help\" click to %s help window, median of %zu fresh starts: %.1f ms "
                 "(90th percentile %.1f ms)\n",
                 what, helps.size(), percentile(values, 0.5), percentile(values, 0.9));
