@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 int main(int, char *argv[])
 {
@@ -28,8 +29,8 @@ int main(int, char *argv[])
     // either (-reverse, -style and the like): only the program's name.
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
-    QApplication app(toolkitArgc, toolkitArgv);
-    platform::pinDefaultFontToPixels(app);
+    const std::unique_ptr<QApplication> app = platform::startApplication(toolkitArgc, toolkitArgv);
+    platform::pinDefaultFontToPixels(*app);
 
     TPikto pikto;
     THelp help;
@@ -38,7 +39,8 @@ int main(int, char *argv[])
     // itself (a task bar group, the window switcher); each window's title bar
     // shows the window's own icon. Nothing paints it at start, so its six
     // images are read once the event loop runs, not before the first paint.
-    QTimer::singleShot(
-        0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico"))); });
+    QTimer::singleShot(0, app.get(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico")));
+    });
     return QApplication::exec();
 }

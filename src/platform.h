@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QApplication;
@@ -19,6 +20,13 @@ namespace platform {
 // line for the user that says what is missing. Call before the application
 // object exists: without a desktop Qt aborts and advises reinstalling.
 std::string missingDesktop();
+
+// The application object, made from the given arguments, which must outlive
+// it. Where Qt cannot open the window system, because the X display is not
+// there or refuses the program, or because Qt here lacks the platform asked
+// for, it says so in one line and ends the program with status 1: Qt itself
+// would abort and advise reinstalling.
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 
 // Every size of the program is a device pixel: switch off the toolkit's
 // scaling for the display's density. Call before the application object exists.

@@ -3,10 +3,16 @@
 
 #include "platform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFile>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -23,6 +29,145 @@ std::string missingDesktop()
         return {};
     return "Pikto needs a graphical desktop, but none was found: neither DISPLAY nor "
            "WAYLAND_DISPLAY is set.";
+}
+
+namespace {
+
+// Watches the making of the application object, the one step where Qt opens
+// the window system. Qt reports a display or platform it cannot open in
+// warnings, then ends with an abort; and the X library writes a refusing
+// server's reason straight to standard error. So Qt's messages pass a handler
+// that can put one line of its own in their place, and standard error goes to
+// a memory file meanwhile, played back once the start has succeeded. A
+// normal start pays a few system calls, and no round trip to the X server.
+class StartWatch
+{
+public:
+    StartWatch();
+    ~StartWatch();
+    StartWatch(const StartWatch &) = delete;
+    StartWatch &operator=(const StartWatch &) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    void note(const QMessageLogContext &context, const QString &message);
+    QString failure(const QString &fatal) const;
+    void release(bool playBack);
+
+    static inline StartWatch *active = nullptr;
+    QtMessageHandler previous = nullptr;
+    int standardError = -1;
+    QFile captured;
+    // The end of the captured output at Qt's last message: whatever follows
+    // it was written by the libraries underneath.
+    qint64 seen = 0;
+    QString unopenedDisplay;
+    QString refusal;
+    QStringList missingPlatforms;
+};
+
+StartWatch::StartWatch()
+{
+    standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (standardError >= 0) {
+        const int memory = memfd_create("pikto-start", MFD_CLOEXEC);
+        if (memory >= 0 && dup2(memory, STDERR_FILENO) >= 0)
+            captured.open(memory, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle);
+        else if (memory >= 0)
+            close(memory);
+    }
+    active = this;
+    previous = qInstallMessageHandler(handle);
+}
+
+StartWatch::~StartWatch()
+{
+    qInstallMessageHandler(previous);
+    active = nullptr;
+    release(true);
+}
+
+void StartWatch::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    StartWatch &watch = *active;
+    if (type == QtFatalMsg) {
+        const QString line = watch.failure(message);
+        watch.release(line.isEmpty());
+        if (!line.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+            std::_Exit(1);
+        }
+        watch.previous(type, context, message);
+        return;
+    }
+    watch.note(context, message);
+    watch.previous(type, context, message);
+    watch.seen = watch.captured.size();
+}
+
+// Qt's own words for a display it cannot open and a platform it lacks.
+void StartWatch::note(const QMessageLogContext &context, const QString &message)
+{
+    constexpr QStringView unopened = u"could not connect to display ";
+    constexpr QStringView notFound = u"Could not find the Qt platform plugin \"";
+    if (qstrcmp(context.category, "qt.qpa.xcb") == 0 && message.startsWith(unopened)) {
+        unopenedDisplay = message.sliced(unopened.size());
+        if (captured.isOpen() && captured.seek(seen))
+            refusal = QString::fromLocal8Bit(captured.readAll()).simplified();
+    } else if (qstrcmp(context.category, "qt.qpa.plugin") == 0 && message.startsWith(notFound)) {
+        missingPlatforms += message.section(u'"', 1, 1);
+    }
+}
+
+// Empty for a failure that Qt's own words describe better.
+QString StartWatch::failure(const QString &fatal) const
+{
+    // X without a display name is only Qt's last resort after a platform it
+    // lacks, such as Wayland in a Wayland session: that one is worth naming.
+    if (!unopenedDisplay.isEmpty()) {
+        const QString start =
+            QStringLiteral("Pikto cannot open the X display \"%1\": ").arg(unopenedDisplay);
+        if (refusal.isEmpty())
+            return start +
+                   QStringLiteral("no X server answers there. Check DISPLAY, or start Pikto "
+                                  "on the desktop itself or through \"ssh -X\".");
+        return start +
+               QStringLiteral("its X server refused the connection (%1). Start Pikto as the "
+                              "user of that desktop, or set XAUTHORITY to that user's "
+                              "cookie file.")
+                   .arg(refusal);
+    }
+    QString available =
+        fatal.section(QStringLiteral("Available platform plugins are: "), 1).trimmed();
+    if (missingPlatforms.isEmpty() || !available.endsWith(u'.'))
+        return {};
+    available.chop(1);
+    return QStringLiteral("Pikto cannot start: Qt here has no platform plugin for \"%1\". Set "
+                          "QT_QPA_PLATFORM to one that it has: %2.")
+        .arg(missingPlatforms.join(QStringLiteral("\" or \"")), available);
+}
+
+void StartWatch::release(bool playBack)
+{
+    if (standardError < 0)
+        return;
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    standardError = -1;
+    if (playBack && captured.isOpen() && captured.seek(0)) {
+        const QByteArray output = captured.readAll();
+        std::fwrite(output.constData(), 1, output.size(), stderr);
+    }
+    captured.close();
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
+{
+    const StartWatch watch;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 void disableDpiScaling()

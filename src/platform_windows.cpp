@@ -3,6 +3,7 @@
 
 #include "platform.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,13 @@ namespace platform {
 
 // A program of the Windows subsystem always starts on a desktop.
 std::string missingDesktop() { return {}; }
+
+// Windows always gives the program its desktop; a rarer failure there keeps
+// Qt's own report.
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
+{
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 void disableDpiScaling()
 {
