@@ -10,6 +10,10 @@
 # is kept in a cache outside the project (PIKTO_CACHE, by default
 # ~/.cache/pikto) and made again only when its options, the toolchain file or
 # the Qt version change. An interrupted build resumes where it stopped.
+#
+# A folder named in PIKTO_QT_SEED may offer a prebuilt copy of exactly this
+# build, as <name>.tar.xz; it is unpacked in place of the build when its
+# checksum is the one recorded for that name in scripts/qt-windows.sha256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
@@ -26,6 +30,24 @@ flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
+fi
+
+seed=${PIKTO_QT_SEED:+$PIKTO_QT_SEED/$name.tar.xz}
+if [ -n "$seed" ] && [ -f "$seed" ]; then
+    if grep " $name.tar.xz\$" scripts/qt-windows.sha256 |
+        (cd "$PIKTO_QT_SEED" && sha256sum --check --status); then
+        echo "Unpacking the prebuilt $seed" >&2
+        rm -rf "$prefix"
+        tar -xJf "$seed" -C "$cache"
+        if [ -f "$prefix/.complete" ]; then
+            echo "$prefix"
+            exit 0
+        fi
+        echo "$seed holds no complete $name; building it instead" >&2
+        rm -rf "$prefix"
+    else
+        echo "Not taking $seed: its checksum is not the one recorded for it" >&2
+    fi
 fi
 
 sudo=()

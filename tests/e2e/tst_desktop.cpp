@@ -7,6 +7,7 @@
 #include "virtualdesktop.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -164,9 +165,17 @@ private:
     // Waits until the row shows symbols of the size; returns what is wrong if
     // it never does.
     QString waitForRow(int size) const;
+    // The rectangle that the maroon pixels below the row fill.
+    QRect shownArrow() const;
     // Waits until the maroon pixels below the row fill the rectangle; returns
     // the rectangle they fill in the end.
     QRect waitForArrow(const QRect &expected) const;
+    // Brings the pointer into the window as a hand does, in small moves about
+    // the position, until the arrow fills the rectangle; returns the rectangle
+    // it fills in the end. Qt on Windows takes the first motion into a window
+    // as the entry alone, and Windows merges motions waiting in the queue
+    // into one.
+    QRect enterUntilArrow(QPoint clientPosition, const QRect &expected) const;
 
     std::unique_ptr<VirtualDesktop> desktop;
     std::unique_ptr<QProcess> pikto;
@@ -200,9 +209,13 @@ void TestDesktop::startPikto(const QStringList &arguments)
     if (command.isEmpty())
         command = {QStringLiteral(PIKTO_EXECUTABLE)};
     command += arguments;
+    QElapsedTimer launch;
+    launch.start();
     pikto->start(command.takeFirst(), command);
     QVERIFY2(pikto->waitForStarted(), qPrintable(pikto->errorString()));
     QTRY_VERIFY_WITH_TIMEOUT((window = desktop->findWindow(QStringLiteral("Pikto"))) != 0, 30000);
+    // How long a user waits, worth seeing where the program runs emulated.
+    qInfo("the main window shows %.1f s after launch", launch.elapsed() / 1000.0);
     // The window manager maximises the window after it is mapped.
     QTRY_COMPARE_WITH_TIMEOUT(desktop->clientGeometry(window).width(), ScreenWidth, 30000);
     client = desktop->clientGeometry(window);
@@ -254,14 +267,27 @@ QString TestDesktop::waitForRow(int size) const
     return problem;
 }
 
-QRect TestDesktop::waitForArrow(const QRect &expected) const
+QRect TestDesktop::shownArrow() const
 {
     const auto row = slotRects(client.size(), LargestSize);
     const QRect below(row[0].left() - 40, row[0].bottom() + 1, 11 * LargestSize + 80, 300);
+    return boundsOf(settledClient(), below, [](QRgb pixel) { return pixel == Maroon; });
+}
+
+QRect TestDesktop::waitForArrow(const QRect &expected) const
+{
     QRect maroon;
+    eventually([&] { return (maroon = shownArrow()) == expected; });
+    return maroon;
+}
+
+QRect TestDesktop::enterUntilArrow(QPoint clientPosition, const QRect &expected) const
+{
+    QRect maroon;
+    int nudge = 0;
     eventually([&] {
-        maroon = boundsOf(settledClient(), below, [](QRgb pixel) { return pixel == Maroon; });
-        return maroon == expected;
+        moveTo(clientPosition + QPoint(nudge ^= 1, 0));
+        return (maroon = shownArrow()) == expected;
     });
     return maroon;
 }
@@ -313,7 +339,8 @@ void TestDesktop::shuffleChangesAtLeastFourSymbols()
 // as a whole shuffle, the stack stays small, and "Exit" still ends the program.
 void TestDesktop::aBacklogOfClicksAllRunAndExitStillEndsTheProgram()
 {
-    const qint64 pid = pikto->processId();
+    const qint64 pid = desktop->windowProcess(window);
+    QVERIFY2(pid > 0, "the main window names no process");
     QCOMPARE(::kill(pid, SIGSTOP), 0);
     const QPoint shuffle = client.topLeft() + Shuffle;
     for (int batch = 0; batch < 3; ++batch)
@@ -326,16 +353,17 @@ void TestDesktop::aBacklogOfClicksAllRunAndExitStillEndsTheProgram()
     click(Decrease);
     QCOMPARE(::kill(pid, SIGCONT), 0);
 
+    // One look a second, which leaves the processor to the program: under
+    // emulation the backlog takes many minutes.
     long stack = 0;
-    QString problem;
-    const QDeadlineTimer deadline(600000);
+    const QDeadlineTimer deadline(1800000);
     do {
-        QTest::qWait(200);
+        QTest::qWait(1000);
         stack = std::max(stack, processStatusKib(pid, "VmStk"));
-        problem = rowProblem(settledClient(), 112);
-    } while (!problem.isEmpty() && pikto->state() == QProcess::Running && !deadline.hasExpired());
+    } while (!rowProblem(desktop->grab(client), 112).isEmpty() &&
+             pikto->state() == QProcess::Running && !deadline.hasExpired());
     QVERIFY2(pikto->state() == QProcess::Running, "the program ended during the backlog");
-    QCOMPARE(problem, QString());
+    QCOMPARE(rowProblem(settledClient(), 112), QString());
     QCOMPARE(kindsProblem(slotImages(settledClient(), 112)), QString());
     // Far below the 1 MiB that Windows gives a program's stack; without a
     // limit on nesting the backlog took 8 MiB and crashed.
@@ -392,8 +420,9 @@ void TestDesktop::arrowPointsAtTheSymbolAboveThePointer()
     const auto places = slotRects(client.size(), LargestSize);
 
     // First the arrow stands under the fifth symbol, so that vanishing shows.
-    moveTo(places[4].center() + QPoint(0, 300));
-    QCOMPARE(waitForArrow(arrowplace::arrowUnder(places[4])), arrowplace::arrowUnder(places[4]));
+    QCOMPARE(
+        enterUntilArrow(places[4].center() + QPoint(0, 300), arrowplace::arrowUnder(places[4])),
+        arrowplace::arrowUnder(places[4]));
 
     moveTo(places[slot - 1].topLeft() + offset);
     const QRect expected = pointedAt == 0 ? QRect() : arrowplace::arrowUnder(places[pointedAt - 1]);

@@ -5,7 +5,8 @@
 # tst_executable.sh <objdump> <Pikto.exe>
 #
 # The Windows program is one 32-bit GUI executable that runs beside nothing
-# else: it needs no DLL that a Windows installation does not have.
+# else: it needs no DLL that a Windows installation does not have, and it
+# starts without Direct3D.
 set -euo pipefail
 objdump=$1 executable=$2
 command -v file >/dev/null || { echo "FAIL: the file command is missing"; exit 1; }
@@ -27,7 +28,9 @@ system_dlls=(
     kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll
     shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
 )
-dlls=$("$objdump" -p "$executable" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]')
+# The DLLs that Windows loads with the program, from its import table only.
+dlls=$("$objdump" -p "$executable" |
+    sed -n '/^The Import Tables/,/^The /s/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]')
 [ -n "$dlls" ] || { echo "FAIL: $objdump found no imports in $executable"; exit 1; }
 for dll in $dlls; do
     case $dll in
@@ -35,6 +38,15 @@ for dll in $dlls; do
     esac
     if [[ " ${system_dlls[*]} " != *" $dll "* ]]; then
         echo "FAIL: $executable needs $dll, which Windows does not have"
+        failures=$((failures + 1))
+    fi
+done
+
+# Direct3D is loaded at its first use, which a raster program never makes:
+# where it cannot start, Pikto still does.
+for dll in d3d9.dll d3d11.dll dxgi.dll; do
+    if [[ " $(echo $dlls) " == *" $dll "* ]]; then
+        echo "FAIL: $executable loads $dll when it starts; it should load it when it is used"
         failures=$((failures + 1))
     fi
 done

@@ -141,6 +141,11 @@ QString VirtualDesktop::xdotool(const QStringList &arguments) const
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
+qint64 VirtualDesktop::windowProcess(unsigned long window) const
+{
+    return xdotool({QStringLiteral("getwindowpid"), QString::number(window)}).toLongLong();
+}
+
 unsigned long VirtualDesktop::findWindow(const QString &title) const
 {
     const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),

@@ -46,6 +46,10 @@ public:
     QRect clientGeometry(unsigned long window) const;
     // The window manager's state atoms of a window, e.g. "_NET_WM_STATE_MAXIMIZED_HORZ".
     QStringList windowStates(unsigned long window) const;
+    // The process that made the window, as it tells the window manager; 0 if
+    // it does not. A program started through a launcher, as Wine starts a
+    // Windows program, runs in a process of its own.
+    qint64 windowProcess(unsigned long window) const;
 
     // Asks the window manager to close the window, as the close button of its
     // frame does.

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# scripts/wine-chroot.sh
+#
+# Makes, once, a Debian trixie chroot with Wine 10 for a machine whose kernel
+# runs no 32-bit code, and prints its folder. Wine's 32-bit half runs there
+# through the chroot's own static qemu-i386, which scripts/in-wine-chroot.sh
+# registers with binfmt_misc while a command uses the chroot. The newer
+# Debian stays inside the chroot: the machine's own apt sources are never
+# touched, so its libc is never upgraded in passing.
+#
+# The chroot is kept in the cache folder (PIKTO_CACHE, by default
+# ~/.cache/pikto) and made again when this script changes. Two runs at once
+# wait for each other; a half-made chroot, left by an interrupted run, is
+# removed and made again. Needs root (to mount, to chroot and to register
+# qemu) and binfmt_misc in the kernel.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+here=wine-chroot.sh
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "$here: needs root, to mount, chroot and register qemu-i386 with binfmt_misc" >&2
+    exit 1
+fi
+command -v mmdebstrap >/dev/null ||
+    { echo "$here: mmdebstrap is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+
+key=$(sha256sum scripts/wine-chroot.sh | cut -c1-12)
+cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
+root=$cache/wine-trixie-$key
+
+mkdir -p "$cache"
+exec 9>"$root.lock"
+flock 9
+
+# What a test runs in the chroot; a chroot without one of them is remade.
+complete() {
+    [ -f "$root/.complete" ] && [ -x "$root/usr/bin/qemu-i386" ] &&
+        [ -x "$root/usr/lib/wine/wine64" ] && [ -x "$root/usr/lib/wine/wine" ] &&
+        [ -f "$root/var/lib/pikto/wineprefix/system.reg" ]
+}
+if complete; then
+    echo "$root"
+    exit 0
+fi
+
+# Removes a folder that no mount reaches into, so that nothing of the
+# machine outside it is deleted with it.
+remove() {
+    if awk '{ print $2 }' /proc/self/mounts | grep -q "^$1\(/\|$\)"; then
+        echo "$here: $1 still has something mounted in it; not removing it" >&2
+        exit 1
+    fi
+    rm -rf --one-file-system "$1"
+}
+work=$root.work
+[ ! -e "$work" ] || remove "$work"
+[ ! -e "$root" ] || remove "$root"
+
+# Debian's archive as the machine's own apt sources name it.
+mirror=$(sed -n 's/^URIs: *\(.*\/debian\/\?\)$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    head -1)
+[ -n "$mirror" ] || mirror=$(sed -n 's/^deb \+\(http[^ ]*\/debian\/\?\) .*/\1/p' /etc/apt/sources.list 2>/dev/null | head -1)
+mirror=${mirror:-http://deb.debian.org/debian}
+
+# First the 64-bit half with qemu-user, which trixie builds statically, so
+# that its qemu-i386 serves as the interpreter from outside the chroot too.
+echo "$here: making a trixie chroot in $root from $mirror" >&2
+mmdebstrap --quiet --variant=apt --architectures=amd64,i386 \
+    --include=qemu-user,ca-certificates trixie "$work" "$mirror" >&2
+# Then the 32-bit half, whose maintainer scripts already run through qemu.
+# Without the 32-bit GL libraries Wine's 32-bit Direct3D cannot start.
+bash scripts/in-wine-chroot.sh "$work" chroot "$work" sh -ec '
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q >/dev/null
+    apt-get install -y -q --no-install-recommends \
+        wine wine64 wine32:i386 libwine:i386 fonts-wine \
+        libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386 >/dev/null
+    apt-get clean
+    rm -rf /var/lib/apt/lists/*
+    # A 64-bit prefix: its own services run natively, and it starts 32-bit
+    # programs through qemu. No offer to download Mono or Gecko; a crash is
+    # reported in the output, not in a dialog nobody sees; X11 only, with no
+    # attempt at Wayland first.
+    mkdir -p "$WINEPREFIX"
+    env -u DISPLAY /usr/lib/wine/wine64 wineboot --init
+    /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\WineDbg" \
+        /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\Drivers" \
+        /v Graphics /d x11 /f >/dev/null
+    /usr/lib/wine/wineserver -w
+' >&2
+touch "$work/.complete"
+mv "$work" "$root"
+complete || { echo "$here: the chroot in $root lacks Wine or qemu-i386" >&2; exit 1; }
+
+# Chroots that earlier versions of this script made, unless one is in use.
+for old in "$cache"/wine-trixie-*/; do
+    old=${old%/}
+    [ "${old%.work}" != "$root" ] || continue
+    (flock --nonblock 7 && remove "$old") 7>"${old%.work}.lock" || true
+done
+echo "$root"
