@@ -7,8 +7,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pikto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Pikto developers")
-set(CPACK_PACKAGE_CONTACT "The Pikto developers <pikto-devel@googlegroups.com>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/pikto/pikto)
+# Both as the distributor gives them (cmake/distributor.cmake); without a
+# homepage the package has no Homepage field.
+set(CPACK_PACKAGE_CONTACT "${PIKTO_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PIKTO_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture symbols to practise for an eye examination")
 # Line breaks are kept: CPack indents each line for the control file.
 set(CPACK_PACKAGE_DESCRIPTION "\

@@ -5,21 +5,29 @@
 # Installs what is missing and builds the Windows program,
 # build-windows/Pikto.exe: one static 32-bit executable. The static Qt
 # it links comes from scripts/qt-windows.sh, which builds it once and keeps
-# it in a cache.
+# it in a cache. Beside it go what a Windows user downloads: the portable
+# build-windows/Pikto-<version>-windows.zip and the installer
+# build-windows/Pikto-<version>-setup.exe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 qt=$(bash scripts/qt-windows.sh)
 
-# The native build lends its tools; its desktop test drives the program and
-# its resource test reads the executable's resources.
+# The native build lends its tools; its desktop test drives the program, its
+# resource test reads the executable's resources, and its card and chart are
+# what the Windows download's are compared with.
 [ -f build/CMakeCache.txt ] || cmake --preset dev
-cmake --build build --parallel "$(nproc)" --target renderartwork iconfile tst_desktop \
-    tst_windowsresources
+cmake --build build --parallel "$(nproc)" --target renderartwork iconfile card tst_desktop \
+    tst_windowsresources piktocard piktochart
 
 # Qt's toolchain file loads the one Qt was built with, from this checkout.
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" \
     -DPIKTO_HOST_BUILD="$PWD/build" -DPIKTO_WARNINGS_AS_ERRORS=ON
-cmake --build build-windows --parallel "$(nproc)"
+# Every build of one commit writes the same executable: the time of the newest
+# changelog entry, as dpkg-buildpackage takes it, stands for the time of the
+# build in what Qt's resource compiler writes into the program.
+newest_entry=$(sed -n 's/^ -- .*  //p' resources/linux/changelog.in | head -1)
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -d "$newest_entry" +%s)} \
+    cmake --build build-windows --parallel "$(nproc)"

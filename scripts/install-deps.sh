@@ -14,7 +14,7 @@ packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     poppler-utils dpkg-dev file lintian desktop-file-utils appstream reuse clang-format git
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-    wine wine32:i386 fonts-wine mmdebstrap
+    wine wine32:i386 fonts-wine mmdebstrap nsis python3 unzip
     libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
     libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
 )

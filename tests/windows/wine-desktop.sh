@@ -24,7 +24,10 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # Emulated, the backlog of clicks alone takes minutes.
 export QTEST_FUNCTION_TIMEOUT=1800000
-if version=$(timeout 60 wine --version 2>&1); then
+# While a session of scripts/in-wine-chroot.sh lasts, its qemu-i386 runs every
+# 32-bit program on this machine: the kernel is asked between sessions, under
+# the lock that they hold.
+if version=$(flock /run/lock/pikto-wine-chroot.lock timeout 60 wine --version 2>&1); then
     echo "Wine: $version, on this machine"
     export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
     # No offer to download Mono or Gecko, which the program does not use.
