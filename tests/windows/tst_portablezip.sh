@@ -14,13 +14,7 @@ set -euo pipefail
 zip=$1 writer=$2 python=$3 time=$4 executable=$5 card_dir=$6 license=$7
 command -v unzip >/dev/null || { echo "FAIL: unzip is missing (package unzip)"; exit 1; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../scripttest.sh"
 
 # In the order of their bytes, as the writer puts them.
 expected="LICENSE.txt

@@ -11,13 +11,7 @@
 set -euo pipefail
 windres=$1 setup=$2 executable=$3 version=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../scripttest.sh"
 
 "$windres" -i "$setup" -O rc -o "$work/setup.rc"
 "$windres" -i "$executable" -O rc -o "$work/pikto.rc"
