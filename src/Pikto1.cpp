@@ -4,10 +4,12 @@
 #include "Pikto1.h"
 
 #include "aboveanchor.h"
+#include "firstpaintnotifier.h"
 #include "help1.h"
 #include "platform.h"
 #include "resizenotifier.h"
 #include "rowmath.h"
+#include "symbolworker.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -108,6 +110,10 @@ TPikto::TPikto(QWidget *parent) : QWidget(parent)
 {
     Pikto = this;
     ui.setupUi(this);
+    // The form names the picture of each holder; it comes decoded, most
+    // likely by the thread that main started.
+    for (SymbolView *holder : {ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4})
+        holder->setPicture(symbolworker::take(holder->pictureFile()));
 
     // Designer stores font sizes in points only; the buttons want 13 pixels.
     // The buttons and the trace panel lie above the slots and the arrow
@@ -135,6 +141,9 @@ TPikto::TPikto(QWidget *parent) : QWidget(parent)
     connect(ui.Image6, &SymbolView::entered, this, &TPikto::Image6MouseEnter);
     connect(ui.MemoDebug1, &TracePanel::clicked, this, &TPikto::MemoDebug1Click);
     connect(new ResizeNotifier(this), &ResizeNotifier::resized, this, &TPikto::FormResize);
+    // Nothing of the help window shows before the first click on "Help", and
+    // making it costs the first paint a text box and its fonts.
+    connect(new FirstPaintNotifier(this), &FirstPaintNotifier::painted, this, &TPikto::createHelp);
 
     // The window starts maximised, so it is created at the maximised client
     // size; its restored size is the one the layout was designed at.
@@ -142,6 +151,14 @@ TPikto::TPikto(QWidget *parent) : QWidget(parent)
     resize(platform::maximizedClientSize());
     FormCreate();
     resize(restoredSize);
+}
+
+TPikto::~TPikto() = default;
+
+void TPikto::createHelp()
+{
+    if (!Help)
+        help = std::make_unique<THelp>();
 }
 
 void TPikto::FormCreate()
@@ -191,7 +208,11 @@ void TPikto::Image6MouseEnter() { PlaceArrow(ui.Image6); }
 void TPikto::MemoDebug1Click() { StopFlag = 1; }
 
 // Shows the help window modally and returns once it has been closed.
-void TPikto::Button1Click() { Help->exec(); }
+void TPikto::Button1Click()
+{
+    createHelp();
+    Help->exec();
+}
 
 void TPikto::Button2Click()
 {
@@ -276,7 +297,7 @@ void GenerateRow()
     CurrentRow = candidate;
 }
 
-const QPixmap &KindPicture(std::int32_t kind)
+const SymbolPicture &KindPicture(std::int32_t kind)
 {
     const Ui::TPikto &ui = Pikto->ui;
     switch (kind) {

@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class THelp;
 
 // The main window: one row of six symbols under five buttons.
 class TPikto : public QWidget
@@ -17,6 +20,7 @@ class TPikto : public QWidget
 
 public:
     explicit TPikto(QWidget *parent = nullptr);
+    ~TPikto() override;
 
     // The controls by name. The row routines beside the class reach them
     // through Pikto. Button1 is "Help", Button2 "Decrease size", Button3
@@ -45,6 +49,12 @@ private:
     void Image5MouseEnter();
     void Image6MouseEnter();
     void MemoDebug1Click();
+    // Makes the help window unless there is one: once this window has first
+    // painted, or at a click on "Help" before that.
+    void createHelp();
+
+    // The help window that createHelp made, if it made one.
+    std::unique_ptr<THelp> help;
 };
 
 // The main window, set before its layout is loaded and its creation handler runs.
@@ -83,7 +93,7 @@ void NewRow();
 // neighbours, and at most two places as in the row before.
 void GenerateRow();
 // The picture of a kind; any value that is no kind gives the circle.
-const QPixmap &KindPicture(std::int32_t kind);
+const SymbolPicture &KindPicture(std::int32_t kind);
 // Puts into each slot the picture of its kind in CurrentRow.
 void AssignRowPictures();
 

@@ -46,6 +46,14 @@ THelp::THelp(QWidget *parent) : QDialog(parent)
     FormCreate();
 }
 
+// The main window makes a help window when there is none; a pointer left to
+// this one would have it show a window that is gone.
+THelp::~THelp()
+{
+    if (Help == this)
+        Help = nullptr;
+}
+
 void THelp::FormCreate()
 {
     ui.Button1->move(ui.Button1->x(), 2);

@@ -15,6 +15,7 @@ class THelp : public QDialog
 
 public:
     explicit THelp(QWidget *parent = nullptr);
+    ~THelp() override;
 
     // The controls by name.
     Ui::THelp ui;

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
-#include "help1.h"
+#include "deferredicon.h"
+#include "firstpaintnotifier.h"
 #include "platform.h"
+#include "symbolworker.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -31,16 +31,22 @@ int main(int, char *argv[])
     char *toolkitArgv[] = {argv[0], nullptr};
     const std::unique_ptr<QApplication> app = platform::startApplication(toolkitArgc, toolkitArgv);
     platform::pinDefaultFontToPixels(*app);
+    // The main window's first paint shows the symbol pictures: they decode on
+    // another core while the window is made, and are stretched there for that
+    // paint.
+    symbolworker::start(QStringLiteral(":/symbols"));
 
     TPikto pikto;
-    THelp help;
-    pikto.showMaximized();
     // The application icon is what the window system shows for the program
     // itself (a task bar group, the window switcher); each window's title bar
-    // shows the window's own icon. Nothing paints it at start, so its six
-    // images are read once the event loop runs, not before the first paint.
-    QTimer::singleShot(0, app.get(), [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pikto.ico")));
+    // shows the window's own icon, and the first paint shows none of them. Its
+    // images are read when Qt first asks for them.
+    QObject::connect(new FirstPaintNotifier(&pikto), &FirstPaintNotifier::painted, app.get(), [] {
+        QApplication::setWindowIcon(deferredIcon(QStringLiteral(":/icons/pikto.ico")));
     });
+    pikto.showMaximized();
+    // The first paint shows the symbols at the size the window was made with;
+    // they are stretched while the window system maps the window.
+    symbolworker::scaleAhead(QSize(SymbolSize, SymbolSize));
     return QApplication::exec();
 }

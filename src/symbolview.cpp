@@ -3,12 +3,14 @@
 
 #include "symbolview.h"
 
+#include "symbolworker.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 
 SymbolView::SymbolView(QWidget *parent) : QWidget(parent) {}
 
-void SymbolView::setPicture(const QPixmap &picture)
+void SymbolView::setPicture(const SymbolPicture &picture)
 {
     source = picture;
     update();
@@ -22,7 +24,7 @@ void SymbolView::paintEvent(QPaintEvent *)
         QStringLiteral("symbol-%1-%2x%3").arg(source.cacheKey()).arg(width()).arg(height());
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
-        scaled = source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = symbolworker::scaled(source, size());
         QPixmapCache::insert(key, scaled);
     }
     QPainter(this).drawPixmap(0, 0, scaled);

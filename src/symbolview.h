@@ -3,23 +3,29 @@
 
 #pragma once
 
-#include <QPixmap>
+#include "symbolpicture.h"
+
 #include <QWidget>
 
 // An image view that draws its picture stretched over its whole bounds, each
 // axis on its own, with nothing behind or around it. Scaled pictures are kept
 // in the application's pixmap cache, so a repaint, or another view showing the
-// same picture at the same size, does not scale again.
+// same picture at the same size, does not scale again; those of the first
+// paint come scaled from the symbol worker.
 class SymbolView : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    // The resource file of the picture that a form gives the view. The view
+    // reads no file itself: its window hands it the picture, decoded.
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
 
 public:
     explicit SymbolView(QWidget *parent = nullptr);
 
-    const QPixmap &picture() const { return source; }
-    void setPicture(const QPixmap &picture);
+    const SymbolPicture &picture() const { return source; }
+    void setPicture(const SymbolPicture &picture);
+    const QString &pictureFile() const { return file; }
+    void setPictureFile(const QString &path) { file = path; }
 
 signals:
     // The pointer came onto the view.
@@ -30,5 +36,6 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
-    QPixmap source;
+    SymbolPicture source;
+    QString file;
 };

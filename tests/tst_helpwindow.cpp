@@ -51,6 +51,8 @@ private slots:
     void closingHidesTheSameWindowForTheNextHelp_data();
     void closingHidesTheSameWindowForTheNextHelp();
     void closingTheMainWindowEndsTheProgramWhileHelpIsHidden();
+    void aMainWindowWithoutHelpMakesItsOwn_data();
+    void aMainWindowWithoutHelpMakesItsOwn();
 
 private:
     // Clicks "Help" and runs whileOpen inside the modal showing. Whatever
@@ -459,6 +461,47 @@ void TestHelpWindow::closingTheMainWindowEndsTheProgramWhileHelpIsHidden()
     QTimer::singleShot(0, pikto.get(), [this] { pikto->windowHandle()->close(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!help->isVisible());
+}
+
+void TestHelpWindow::aMainWindowWithoutHelpMakesItsOwn_data()
+{
+    QTest::addColumn<bool>("clickFirst");
+    QTest::newRow("once it has first painted") << false;
+    QTest::newRow("at a click on Help before its first paint") << true;
+}
+
+// The program makes no help window of its own: its main window makes one when
+// it needs one, and the one that it made goes with it.
+void TestHelpWindow::aMainWindowWithoutHelpMakesItsOwn()
+{
+    QFETCH(bool, clickFirst);
+    cleanup();
+    QCOMPARE(Help, nullptr);
+
+    pikto = std::make_unique<TPikto>();
+    QPointer<QWidget> shown;
+    if (clickFirst) {
+        QTimer::singleShot(0, pikto.get(), [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
+        });
+        pikto->ui.Button1->click();
+        QVERIFY(shown);
+        QCOMPARE(shown.data(), Help);
+        QVERIFY(!shown->isVisible());
+    }
+    QCOMPARE(Help != nullptr, clickFirst);
+
+    pikto->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(pikto.get()));
+    QTRY_VERIFY(Help);
+    QVERIFY(!Help->isVisible());
+    if (clickFirst)
+        QCOMPARE(Help, shown.data());
+
+    pikto.reset();
+    QCOMPARE(Help, nullptr);
 }
 
 QTEST_MAIN(TestHelpWindow)

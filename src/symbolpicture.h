@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+
+// A grey symbol picture as it looks over the white window, held at one byte a
+// pixel: a quarter of the memory of the same picture in a pixmap. Copies share
+// the pixels, as pixmaps do.
+class SymbolPicture
+{
+public:
+    SymbolPicture() = default;
+    // The picture drawn over white. Needs no application object, so it can
+    // be made on any thread.
+    explicit SymbolPicture(const QImage &picture);
+
+    bool isNull() const { return grey.isNull(); }
+    QSize size() const { return grey.size(); }
+    // The same for copies of one picture, different for any other.
+    qint64 cacheKey() const { return grey.cacheKey(); }
+    // The picture in the form a pixmap of it takes for drawing.
+    QImage toImage() const;
+    // The picture stretched smoothly to the size. Qt stretches smoothly only
+    // pictures of 32 bits a pixel, so the picture is first spread out in the
+    // scratch image, which can be kept from one call to the next.
+    QImage scaled(const QSize &size, QImage &scratch) const;
+
+private:
+    QImage grey;
+};
