@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     cmake g++ make ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
+    libfontconfig-dev
     libx11-dev libxtst-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     poppler-utils dpkg-dev file lintian desktop-file-utils appstream reuse clang-format git

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -167,6 +169,10 @@ void StartWatch::release(bool playBack)
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
     const StartWatch watch;
+    // The first widget that measures text has Qt read the font configuration
+    // and caches, which takes most of the time that Qt needs to connect to the
+    // window system. Read on another core meanwhile, they are ready for Qt.
+    const std::jthread fonts(FcInit);
     return std::make_unique<QApplication>(argc, argv);
 }
 
