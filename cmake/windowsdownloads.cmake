@@ -16,26 +16,9 @@ add_custom_command(
 
 # The card and the chart, written by the native build's card tool as the
 # Linux build writes them.
-set(symbol_svgs)
-foreach(name IN ITEMS circle square house apple)
-    list(APPEND symbol_svgs ${PROJECT_SOURCE_DIR}/resources/symbols/${name}.svg)
-endforeach()
-foreach(sheet IN ITEMS card chart)
-    set(option)
-    if(sheet STREQUAL chart)
-        set(option --chart)
-    endif()
-    foreach(paper IN ITEMS a4 letter)
-        set(pdf ${PIKTO_DOWNLOAD_DIR}/pikto-${sheet}-${paper}.pdf)
-        add_custom_command(
-            OUTPUT ${pdf}
-            COMMAND card ${option} ${paper} ${pdf} ${symbol_svgs}
-            DEPENDS card ${symbol_svgs}
-            COMMENT "Writing pikto-${sheet}-${paper}.pdf for Windows"
-            VERBATIM)
-        list(APPEND download_files ${pdf})
-    endforeach()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/printables.cmake)
+pikto_write_printables(${PIKTO_DOWNLOAD_DIR} printables)
+list(APPEND download_files ${printables})
 
 # Text with the line ends of Windows. The licence has no @ for @ONLY to
 # replace, so it is copied as it is.

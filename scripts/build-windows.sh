@@ -18,7 +18,7 @@ qt=$(bash scripts/qt-windows.sh)
 # what the Windows download's are compared with.
 [ -f build/CMakeCache.txt ] || cmake --preset dev
 cmake --build build --parallel "$(nproc)" --target renderartwork iconfile card tst_desktop \
-    tst_windowsresources piktocard piktochart
+    tst_windowsresources piktoprintables
 
 # Qt's toolchain file loads the one Qt was built with, from this checkout.
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
