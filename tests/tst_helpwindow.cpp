@@ -83,14 +83,14 @@ void TestHelpWindow::cleanup()
 bool TestHelpWindow::whileHelpIsOpen(const std::function<void()> &whileOpen)
 {
     ranWhileOpen = false;
-    QTimer::singleShot(0, help.get(), [this, whileOpen] {
-        ranWhileOpen = QApplication::activeModalWidget() == help.get();
+    QTimer::singleShot(0, pikto.get(), [this, whileOpen] {
+        ranWhileOpen = Help && QApplication::activeModalWidget() == Help;
         whileOpen();
-        if (help->isVisible())
-            help->reject();
+        if (Help && Help->isVisible())
+            Help->reject();
     });
     windowdriver::click(pikto->ui.Button1);
-    return ranWhileOpen && !help->isVisible();
+    return ranWhileOpen && !Help->isVisible();
 }
 
 void TestHelpWindow::helpTextHoldsTheStoredLines_data()
@@ -479,21 +479,14 @@ void TestHelpWindow::aMainWindowWithoutHelpMakesItsOwn()
     QCOMPARE(Help, nullptr);
 
     pikto = std::make_unique<TPikto>();
-    QPointer<QWidget> shown;
+    pikto->showMaximized();
+    QPointer<THelp> shown;
     if (clickFirst) {
-        QTimer::singleShot(0, pikto.get(), [&shown] {
-            shown = QApplication::activeModalWidget();
-            if (shown)
-                shown->close();
-        });
-        pikto->ui.Button1->click();
-        QVERIFY(shown);
-        QCOMPARE(shown.data(), Help);
-        QVERIFY(!shown->isVisible());
+        QVERIFY(whileHelpIsOpen([] {}));
+        shown = Help;
     }
     QCOMPARE(Help != nullptr, clickFirst);
 
-    pikto->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(pikto.get()));
     QTRY_VERIFY(Help);
     QVERIFY(!Help->isVisible());
