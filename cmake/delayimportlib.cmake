@@ -24,5 +24,9 @@ get_filename_component(folder ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${folder})
 file(WRITE ${OUTPUT}.def "${definition}")
 # -k: the DLL exports the names without the @-suffix of the decorated ones.
-execute_process(COMMAND ${DLLTOOL} -k --input-def ${OUTPUT}.def --output-delaylib ${OUTPUT}
-    --dllname ${DLL} COMMAND_ERROR_IS_FATAL ANY)
+# dlltool names the library's symbols and members after the output's path,
+# and the linker orders the program's imports by them: given from its own
+# folder, the path is the same wherever the program is built.
+get_filename_component(library ${OUTPUT} NAME)
+execute_process(COMMAND ${DLLTOOL} -k --input-def ${library}.def --output-delaylib ${library}
+    --dllname ${DLL} WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)

@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a Windows user downloads: Pikto-<version>-windows.zip, to extract and
-# run, and Pikto-<version>-setup.exe, which installs for one user. Both hold
-# the same files, gathered in download/ first: the program, the card and the
-# practice chart for A4 and Letter paper, README.txt and LICENSE.txt.
+# run, and Pikto-<version>-setup.exe, which installs for one user, with
+# Pikto-<version>-source.tar.xz, the source both are built from, beside them.
+# The zip and the installer hold the same files, gathered in download/ first:
+# the program, the card and the practice chart for A4 and Letter paper, the
+# README in English and in Polish, and the licence. PIKTO_DOWNLOAD_FILES names
+# them for the zip, the installer and their tests.
 set(PIKTO_DOWNLOAD_DIR ${PROJECT_BINARY_DIR}/download)
-set(download_files ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
+set(PIKTO_SOURCE_ARCHIVE_NAME Pikto-${PROJECT_VERSION}-source.tar.xz)
+set(download_paths ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
 
 add_custom_command(
     OUTPUT ${PIKTO_DOWNLOAD_DIR}/Pikto.exe
@@ -18,29 +22,62 @@ add_custom_command(
 # Linux build writes them.
 include(${CMAKE_CURRENT_LIST_DIR}/printables.cmake)
 pikto_write_printables(${PIKTO_DOWNLOAD_DIR} printables)
-list(APPEND download_files ${printables})
+list(APPEND download_paths ${printables})
 
-# Text with the line ends of Windows. The licence has no @ for @ONLY to
-# replace, so it is copied as it is.
-configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in ${PIKTO_DOWNLOAD_DIR}/README.txt
-    @ONLY NEWLINE_STYLE CRLF)
+# Text with the line ends of Windows. CZYTAJ.txt.in, the Polish README, begins
+# with a byte-order mark, by which Notepad on every Windows reads it as UTF-8.
+# The licence has no @ for @ONLY to replace, so it is copied as it is.
+set(PIKTO_SOURCE_HOMEPAGE_EN)
+set(PIKTO_SOURCE_HOMEPAGE_PL)
+if(PIKTO_HOMEPAGE)
+    set(PIKTO_SOURCE_HOMEPAGE_EN "\nThe source code can also be had from ${PIKTO_HOMEPAGE}")
+    set(PIKTO_SOURCE_HOMEPAGE_PL "\nKod źródłowy można też pobrać ze strony ${PIKTO_HOMEPAGE}")
+endif()
+foreach(text IN ITEMS README.txt CZYTAJ.txt)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/windows/${text}.in ${PIKTO_DOWNLOAD_DIR}/${text}
+        @ONLY NEWLINE_STYLE CRLF)
+    list(APPEND download_paths ${PIKTO_DOWNLOAD_DIR}/${text})
+endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PIKTO_DOWNLOAD_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-list(APPEND download_files ${PIKTO_DOWNLOAD_DIR}/README.txt ${PIKTO_DOWNLOAD_DIR}/LICENSE.txt)
+list(APPEND download_paths ${PIKTO_DOWNLOAD_DIR}/LICENSE.txt)
 
-# Every entry of the zip carries the time of the newest changelog entry, so
-# that every build of one commit writes the same bytes.
+list(TRANSFORM download_paths REPLACE "^.*/" "" OUTPUT_VARIABLE PIKTO_DOWNLOAD_FILES)
+# For the tests, one name a line.
+list(JOIN PIKTO_DOWNLOAD_FILES "\n" names)
+set(PIKTO_DOWNLOAD_LIST ${PROJECT_BINARY_DIR}/download-files.txt)
+file(CONFIGURE OUTPUT ${PIKTO_DOWNLOAD_LIST} CONTENT "${names}\n" @ONLY)
+
+# Every download records the time of the newest changelog entry for its
+# files, so that every build of one commit writes the same bytes.
 file(STRINGS ${PROJECT_SOURCE_DIR}/resources/linux/changelog.in trailer REGEX "^ -- " LIMIT_COUNT 1)
-string(REGEX REPLACE "^ -- .*  " "" PIKTO_ZIP_TIME "${trailer}")
+string(REGEX REPLACE "^ -- .*  " "" PIKTO_RELEASE_TIME "${trailer}")
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PIKTO_ZIP_WRITER ${PROJECT_SOURCE_DIR}/cmake/reproduciblezip.py)
 set(PIKTO_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/Pikto-${PROJECT_VERSION}-windows.zip)
 add_custom_command(
     OUTPUT ${PIKTO_WINDOWS_ZIP}
-    COMMAND Python3::Interpreter ${PIKTO_ZIP_WRITER} --time ${PIKTO_ZIP_TIME} ${PIKTO_WINDOWS_ZIP}
-        ${download_files}
-    DEPENDS ${PIKTO_ZIP_WRITER} ${download_files}
+    COMMAND Python3::Interpreter ${PIKTO_ZIP_WRITER} --time ${PIKTO_RELEASE_TIME} ${PIKTO_WINDOWS_ZIP}
+        ${download_paths}
+    DEPENDS ${PIKTO_ZIP_WRITER} ${download_paths}
     COMMENT "Writing Pikto-${PROJECT_VERSION}-windows.zip"
     VERBATIM)
+
+# The installer installs and uninstalls the files through two macros written
+# here from the list.
+set(install_lines)
+set(remove_lines)
+foreach(name IN LISTS PIKTO_DOWNLOAD_FILES)
+    string(APPEND install_lines "    File \"${PIKTO_DOWNLOAD_DIR}/${name}\"\n")
+    string(APPEND remove_lines "    Delete \"$INSTDIR\\${name}\"\n")
+endforeach()
+set(setup_files ${PROJECT_BINARY_DIR}/setup-files.nsh)
+file(CONFIGURE OUTPUT ${setup_files} @ONLY CONTENT "\
+!macro InstallDownloadFiles
+${install_lines}!macroend
+!macro RemoveDownloadFiles
+${remove_lines}!macroend
+")
 
 # The installer carries the program's icon, which resources/icons renders.
 find_program(PIKTO_MAKENSIS makensis)
@@ -60,11 +97,14 @@ add_custom_command(
     COMMAND ${PIKTO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
         -DVERSION=${PROJECT_VERSION}
         -DPRODUCT_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
-        -DFILES=${PIKTO_DOWNLOAD_DIR} -DICON=${app_icon} -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${homepage}
+        -DFILES=${setup_files} -DSOURCE_ARCHIVE=${PIKTO_SOURCE_ARCHIVE_NAME}
+        -DICON=${app_icon} -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${homepage}
         ${setup_script}
-    DEPENDS ${setup_script} ${download_files} ${app_icon}
+    DEPENDS ${setup_script} ${setup_files} ${download_paths} ${app_icon}
     COMMENT "Writing Pikto-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
 
 add_custom_target(piktowindowsdownloads ALL DEPENDS ${PIKTO_WINDOWS_ZIP} ${PIKTO_WINDOWS_SETUP})
 add_dependencies(piktowindowsdownloads piktoiconfiles)
+
+include(${CMAKE_CURRENT_LIST_DIR}/sourcearchive.cmake)

@@ -6,8 +6,9 @@
 # build-windows/Pikto.exe: one static 32-bit executable. The static Qt
 # it links comes from scripts/qt-windows.sh, which builds it once and keeps
 # it in a cache. Beside it go what a Windows user downloads: the portable
-# build-windows/Pikto-<version>-windows.zip and the installer
-# build-windows/Pikto-<version>-setup.exe.
+# build-windows/Pikto-<version>-windows.zip, the installer
+# build-windows/Pikto-<version>-setup.exe and, from a git checkout, the
+# source build-windows/Pikto-<version>-source.tar.xz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,9 +26,4 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" \
     -DPIKTO_HOST_BUILD="$PWD/build" -DPIKTO_WARNINGS_AS_ERRORS=ON
-# Every build of one commit writes the same executable: the time of the newest
-# changelog entry, as dpkg-buildpackage takes it, stands for the time of the
-# build in what Qt's resource compiler writes into the program.
-newest_entry=$(sed -n 's/^ -- .*  //p' resources/linux/changelog.in | head -1)
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -d "$newest_entry" +%s)} \
-    cmake --build build-windows --parallel "$(nproc)"
+cmake --build build-windows --parallel "$(nproc)"

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Pikto's installer for one Windows user, written by Debian's makensis:
-#   makensis -DVERSION=<a.b.c.d> -DPRODUCT_VERSION=<a.b> -DFILES=<folder>
-#            -DICON=<pikto.ico> -DOUTFILE=<setup.exe> [-DHOMEPAGE=<address>] setup.nsi
-# It puts the files of FILES into the user's own program folder, adds them to
-# the user's Start menu and registers the uninstaller where "Apps" lists it.
-# Like the program, it asks for no administrator rights. /S installs and
-# uninstalls without a window.
+#   makensis -DVERSION=<a.b.c.d> -DPRODUCT_VERSION=<a.b> -DFILES=<setup-files.nsh>
+#            -DSOURCE_ARCHIVE=<name> -DICON=<pikto.ico> -DOUTFILE=<setup.exe>
+#            [-DHOMEPAGE=<address>] setup.nsi
+# It puts the files that FILES names into the user's own program folder, adds
+# the program, the card and the chart to the user's Start menu and registers
+# the uninstaller where "Apps" lists it. Like the program, it asks for no
+# administrator rights. /S installs and uninstalls without a window. It speaks
+# Polish on a Windows whose display language is Polish, and English elsewhere.
 
 Unicode true
 RequestExecutionLevel user
@@ -16,6 +18,7 @@ SetCompressor /SOLID lzma
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pikto"
 !define MENU "$SMPROGRAMS\Pikto"
@@ -30,13 +33,38 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" InstallLocation
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Pikto.exe"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+# The first is the one for every display language but the others.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Polish"
+
+# Where the source is: beside the download, and on the homepage if there is one.
+!ifdef HOMEPAGE
+    !define SOURCE_EN "${SOURCE_ARCHIVE}, published beside this installer and at ${HOMEPAGE}"
+    !define SOURCE_PL "${SOURCE_ARCHIVE}, opublikowanym obok tego instalatora i pod adresem ${HOMEPAGE}"
+!else
+    !define SOURCE_EN "${SOURCE_ARCHIVE}, published beside this installer"
+    !define SOURCE_PL "${SOURCE_ARCHIVE}, opublikowanym obok tego instalatora"
+!endif
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install Pikto ${VERSION} for you alone; it needs no administrator rights.$\r$\n$\r$\nPikto is free software under the GNU General Public License, version 3 or later, which LICENSE.txt holds. Its source code is in ${SOURCE_EN}.$\r$\n$\r$\n$_CLICK"
+LangString WelcomeText ${LANG_POLISH} "Instalator zainstaluje program Pikto ${VERSION} tylko dla Ciebie; nie potrzebuje uprawnień administratora.$\r$\n$\r$\nPikto jest wolnym oprogramowaniem na licencji GNU General Public License w wersji 3 lub późniejszej, której tekst zawiera plik LICENSE.txt. Jego kod źródłowy znajduje się w pliku ${SOURCE_PL}.$\r$\n$\r$\n$_CLICK"
+
+# The Start-menu entries of the card and the chart, in the language of the
+# installation; one for each paper.
+!define CARD_EN "Pikto card"
+!define CARD_PL "Karta Pikto"
+!define CHART_EN "Pikto practice chart"
+!define CHART_PL "Tablica do ćwiczeń Pikto"
+LangString Card ${LANG_ENGLISH} "${CARD_EN}"
+LangString Card ${LANG_POLISH} "${CARD_PL}"
+LangString Chart ${LANG_ENGLISH} "${CHART_EN}"
+LangString Chart ${LANG_POLISH} "${CHART_PL}"
 
 # The version record: the program's name, version, company and copyright.
 VIProductVersion "${PRODUCT_VERSION}.0.0"
@@ -49,23 +77,35 @@ VIAddVersionKey "ProductVersion" "${PRODUCT_VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "OriginalFilename" "Pikto-${VERSION}-setup.exe"
 
+# Removes the Start-menu entries of a sheet in either language, so that an
+# installation over one in the other language leaves no stale entry.
+!macro RemoveSheetShortcuts NAME
+    Delete "${MENU}\${NAME} (A4).lnk"
+    Delete "${MENU}\${NAME} (Letter).lnk"
+!macroend
+!macro RemoveShortcuts
+    Delete "${MENU}\Pikto.lnk"
+    !insertmacro RemoveSheetShortcuts "${CARD_EN}"
+    !insertmacro RemoveSheetShortcuts "${CARD_PL}"
+    !insertmacro RemoveSheetShortcuts "${CHART_EN}"
+    !insertmacro RemoveSheetShortcuts "${CHART_PL}"
+!macroend
+
 Section
     SetOutPath "$INSTDIR"
-    File "${FILES}/Pikto.exe"
-    File "${FILES}/pikto-card-a4.pdf"
-    File "${FILES}/pikto-card-letter.pdf"
-    File "${FILES}/pikto-chart-a4.pdf"
-    File "${FILES}/pikto-chart-letter.pdf"
-    File "${FILES}/README.txt"
-    File "${FILES}/LICENSE.txt"
+    # The installed files get the time of their installation, and the
+    # installer records none of the build's.
+    SetDateSave off
+    !insertmacro InstallDownloadFiles
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 
+    !insertmacro RemoveShortcuts
     CreateDirectory "${MENU}"
     CreateShortcut "${MENU}\Pikto.lnk" "$INSTDIR\Pikto.exe"
-    CreateShortcut "${MENU}\Pikto card (A4).lnk" "$INSTDIR\pikto-card-a4.pdf"
-    CreateShortcut "${MENU}\Pikto card (Letter).lnk" "$INSTDIR\pikto-card-letter.pdf"
-    CreateShortcut "${MENU}\Pikto practice chart (A4).lnk" "$INSTDIR\pikto-chart-a4.pdf"
-    CreateShortcut "${MENU}\Pikto practice chart (Letter).lnk" "$INSTDIR\pikto-chart-letter.pdf"
+    CreateShortcut "${MENU}\$(Card) (A4).lnk" "$INSTDIR\pikto-card-a4.pdf"
+    CreateShortcut "${MENU}\$(Card) (Letter).lnk" "$INSTDIR\pikto-card-letter.pdf"
+    CreateShortcut "${MENU}\$(Chart) (A4).lnk" "$INSTDIR\pikto-chart-a4.pdf"
+    CreateShortcut "${MENU}\$(Chart) (Letter).lnk" "$INSTDIR\pikto-chart-letter.pdf"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Pikto"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -87,20 +127,10 @@ SectionEnd
 # Removes exactly what the installer made, so that a folder the user chose
 # for Pikto loses nothing else.
 Section Uninstall
-    Delete "${MENU}\Pikto.lnk"
-    Delete "${MENU}\Pikto card (A4).lnk"
-    Delete "${MENU}\Pikto card (Letter).lnk"
-    Delete "${MENU}\Pikto practice chart (A4).lnk"
-    Delete "${MENU}\Pikto practice chart (Letter).lnk"
+    !insertmacro RemoveShortcuts
     RMDir "${MENU}"
 
-    Delete "$INSTDIR\Pikto.exe"
-    Delete "$INSTDIR\pikto-card-a4.pdf"
-    Delete "$INSTDIR\pikto-card-letter.pdf"
-    Delete "$INSTDIR\pikto-chart-a4.pdf"
-    Delete "$INSTDIR\pikto-chart-letter.pdf"
-    Delete "$INSTDIR\README.txt"
-    Delete "$INSTDIR\LICENSE.txt"
+    !insertmacro RemoveDownloadFiles
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
     # The user's program folder, which the installer made if Pikto was the

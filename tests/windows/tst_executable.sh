@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_executable.sh <objdump> <Pikto.exe>
+# tst_executable.sh <objdump> <Pikto.exe> <folder>...
 #
 # The Windows program is one 32-bit GUI executable that runs beside nothing
 # else: it needs no DLL that a Windows installation does not have, and it
-# starts without Direct3D.
+# starts without Direct3D. It names none of the folders it was built from or
+# in, so that it is the same wherever it is built.
 set -euo pipefail
 objdump=$1 executable=$2
+shift 2
 command -v file >/dev/null || { echo "FAIL: the file command is missing"; exit 1; }
 
 failures=0
@@ -47,6 +49,13 @@ done
 for dll in d3d9.dll d3d11.dll dxgi.dll; do
     if [[ " $(echo $dlls) " == *" $dll "* ]]; then
         echo "FAIL: $executable loads $dll when it starts; it should load it when it is used"
+        failures=$((failures + 1))
+    fi
+done
+
+for folder in "$@"; do
+    if grep -a -q -F "$folder" "$executable"; then
+        echo "FAIL: $executable names the build's folder $folder"
         failures=$((failures + 1))
     fi
 done

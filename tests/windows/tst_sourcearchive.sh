@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# tst_sourcearchive.sh <source archive> <git checkout> <Pikto.exe> <zip> <setup.exe>
+#
+# The source archive holds the checkout's committed files and the note on how
+# the static Qt is made, in one folder, with one time, no owner, in name
+# order. Unpacked into an empty folder elsewhere, it builds with
+# scripts/build-windows.sh the same Pikto.exe, zip and installer, byte for
+# byte: the build folder reaches none of them.
+set -euo pipefail
+archive=$1 checkout=$2 executable=$3 zip=$4 setup=$5
+
+source "$(dirname "$0")/../scripttest.sh"
+
+folder=$(basename "$archive" .tar.xz)
+tar -tJf "$archive" >"$work/entries"
+outside=$(grep -v "^$folder/" "$work/entries" || true)
+[ -z "$outside" ] || fail "entries outside $folder/:"$'\n'"$outside"
+sed -n "s|^$folder/||p" "$work/entries" | grep -v -e '/$' -e '^$' | sort >"$work/files"
+(git -C "$checkout" ls-tree -r --name-only HEAD && echo qt-for-windows.txt) | sort >"$work/committed"
+difference=$(diff "$work/committed" "$work/files" || true)
+[ -z "$difference" ] || fail "the archive's files are not the commit's and the Qt note:"$'\n'"$difference"
+committed_entries=$(grep -v -x "$folder/qt-for-windows.txt" "$work/entries")
+[ "$committed_entries" = "$(LC_ALL=C sort <<<"$committed_entries")" ] || fail "the entries are not in name order"
+owners=$(tar --numeric-owner -tvJf "$archive" | awk '{ print $2 }' | sort -u)
+[ "$owners" = 0/0 ] || fail "the entries have the owners $(echo $owners), not 0/0"
+times=$(tar --full-time -tvJf "$archive" | awk '{ print $4, $5 }' | sort -u)
+[ "$(wc -l <<<"$times")" -eq 1 ] || fail "the entries have $(wc -l <<<"$times") times, not one"
+
+# What someone holding the download needs to build the same Qt.
+tar -xJf "$archive" -C "$work"
+note=$work/$folder/qt-for-windows.txt
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+for words in "qt6-base $qt_version" scripts/qt-windows.options scripts/qt-windows.sh \
+    '#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' 'bash scripts/build-windows.sh'; do
+    grep -qF "$words" "$note" || fail "qt-for-windows.txt does not say '$words'"
+done
+
+echo "Building the unpacked source in $work/$folder"
+start=$SECONDS
+if ! (cd "$work/$folder" && bash scripts/build-windows.sh) >"$work/build.log" 2>&1; then
+    tail -n 40 "$work/build.log"
+    fail "scripts/build-windows.sh failed in the unpacked source"
+else
+    echo "Built in $((SECONDS - start)) s"
+    for built in "$executable" "$zip" "$setup"; do
+        again=$work/$folder/build-windows/$(basename "$built")
+        cmp -s "$built" "$again" ||
+            fail "$(basename "$built") built from the archive differs in $(cmp -l "$built" "$again" 2>/dev/null | wc -l) bytes"
+    done
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: $(basename "$archive") builds the same Pikto.exe, zip and installer in another folder"
