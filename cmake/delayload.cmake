@@ -30,6 +30,16 @@ function(pikto_delay_load target)
     endforeach()
     add_custom_target(${target}_delayload DEPENDS ${libraries})
     add_dependencies(${target} ${target}_delayload)
-    target_link_directories(${target} BEFORE PRIVATE ${folder})
+    # ld orders the program's import sections by the names of the files they
+    # come from, and names a library after the folder it was found in: given
+    # relative to the folder that the link runs in, that name is the same
+    # wherever the program is built.
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+        set(link_folder ${CMAKE_BINARY_DIR})
+    else()
+        set(link_folder ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    file(RELATIVE_PATH relative_folder ${link_folder} ${folder})
+    target_link_options(${target} BEFORE PRIVATE -L${relative_folder})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${libraries})
 endfunction()

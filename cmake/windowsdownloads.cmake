@@ -71,8 +71,8 @@ foreach(name IN LISTS PIKTO_DOWNLOAD_FILES)
     string(APPEND install_lines "    File \"${PIKTO_DOWNLOAD_DIR}/${name}\"\n")
     string(APPEND remove_lines "    Delete \"$INSTDIR\\${name}\"\n")
 endforeach()
-set(setup_files ${PROJECT_BINARY_DIR}/setup-files.nsh)
-file(CONFIGURE OUTPUT ${setup_files} @ONLY CONTENT "\
+set(PIKTO_SETUP_FILES ${PROJECT_BINARY_DIR}/setup-files.nsh)
+file(CONFIGURE OUTPUT ${PIKTO_SETUP_FILES} @ONLY CONTENT "\
 !macro InstallDownloadFiles
 ${install_lines}!macroend
 !macro RemoveDownloadFiles
@@ -85,22 +85,24 @@ if(NOT PIKTO_MAKENSIS)
     message(FATAL_ERROR "makensis is missing: install the Debian package nsis "
         "(bash scripts/install-deps.sh does)")
 endif()
-set(app_icon ${PROJECT_BINARY_DIR}/resources/icons/pikto.ico)
-set(setup_script ${PROJECT_SOURCE_DIR}/resources/windows/setup.nsi)
+set(PIKTO_SETUP_ICON ${PROJECT_BINARY_DIR}/resources/icons/pikto.ico)
+set(PIKTO_SETUP_SCRIPT ${PROJECT_SOURCE_DIR}/resources/windows/setup.nsi)
 set(homepage)
 if(PIKTO_HOMEPAGE)
     set(homepage -DHOMEPAGE=${PIKTO_HOMEPAGE})
 endif()
 set(PIKTO_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/Pikto-${PROJECT_VERSION}-setup.exe)
+# makensis with what the build gives it but the files' list, the icon and the
+# output; its test writes the installer again with these.
+set(PIKTO_SETUP_COMMAND ${PIKTO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+    -DVERSION=${PROJECT_VERSION}
+    -DPRODUCT_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+    -DSOURCE_ARCHIVE=${PIKTO_SOURCE_ARCHIVE_NAME} ${homepage})
 add_custom_command(
     OUTPUT ${PIKTO_WINDOWS_SETUP}
-    COMMAND ${PIKTO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
-        -DVERSION=${PROJECT_VERSION}
-        -DPRODUCT_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
-        -DFILES=${setup_files} -DSOURCE_ARCHIVE=${PIKTO_SOURCE_ARCHIVE_NAME}
-        -DICON=${app_icon} -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${homepage}
-        ${setup_script}
-    DEPENDS ${setup_script} ${setup_files} ${download_paths} ${app_icon}
+    COMMAND ${PIKTO_SETUP_COMMAND} -DFILES=${PIKTO_SETUP_FILES} -DICON=${PIKTO_SETUP_ICON}
+        -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${PIKTO_SETUP_SCRIPT}
+    DEPENDS ${PIKTO_SETUP_SCRIPT} ${PIKTO_SETUP_FILES} ${download_paths} ${PIKTO_SETUP_ICON}
     COMMENT "Writing Pikto-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
 
