@@ -4,17 +4,18 @@
 #
 # scripts/install-deps.sh [part...]
 #
-# Installs the Debian packages of the parts named, or of every part,
-# but only those that are missing:
+# Installs the Debian packages of the parts named, or of every part when none
+# is named, but only those that are missing:
 #   build          building and running Pikto
-#   headless       a virtual X server with a window manager, for a machine
-#                  without a display (scripts/screenshot.sh) and for the tests
-#   tests          the other tools of the tests of the Linux program and of
-#                  its Debian package
+#   headless       a virtual X server with a window manager and what takes a
+#                  screenshot, for a machine without a display
+#                  (scripts/screenshot.sh); the tests use it too
+#   tests          the rest of what the tests of the Linux program and of its
+#                  Debian package run
 #   windows        the Windows build (scripts/build-windows.sh)
-#   windows-tests  the tests of the Windows program, under Wine, whose 32-bit
+#   windows-tests  the tests of the Windows program under Wine, whose 32-bit
 #                  half needs the i386 architecture
-#   all            every part
+#   all            every part (scripts/check.sh)
 set -euo pipefail
 
 declare -A parts=(
@@ -48,8 +49,9 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
+# The i386 architecture only for the packages that need it.
 update=
-if printf '%s\n' "${packages[@]}" | grep -q ':i386$' &&
+if [[ " ${packages[*]} " == *":i386 "* ]] &&
     ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${sudo[@]}" dpkg --add-architecture i386
     update=yes
