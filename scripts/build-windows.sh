@@ -11,13 +11,14 @@
 # source build-windows/Pikto-<version>-source.tar.xz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh build tests windows
 qt=$(bash scripts/qt-windows.sh)
 
 # The native build lends its tools; its desktop test drives the program, its
 # resource test reads the executable's resources, and its card and chart are
-# what the Windows download's are compared with.
-[ -f build/CMakeCache.txt ] || cmake --preset dev
+# what the Windows download's are compared with. A build/ that scripts/start.sh
+# made without the tests is given them.
+grep -qx 'BUILD_TESTING:BOOL=ON' build/CMakeCache.txt 2>/dev/null || cmake --preset dev
 cmake --build build --parallel "$(nproc)" --target renderartwork iconfile card tst_desktop \
     tst_windowsresources piktoprintables
 

@@ -6,7 +6,7 @@
 # test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh all
 bash scripts/build.sh check
 # The stress run under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset asan

@@ -2,29 +2,57 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs the Debian packages that building, running and testing Pikto need,
-# but only those that are missing. The Windows build runs under Wine, whose
-# 32-bit half needs the i386 architecture.
+# scripts/install-deps.sh [part...]
+#
+# Installs the Debian packages of the parts named, or of every part when none
+# is named, but only those that are missing:
+#   build          building and running Pikto
+#   headless       a virtual X server with a window manager and what takes a
+#                  screenshot, for a machine without a display
+#                  (scripts/screenshot.sh); the tests use it too
+#   tests          the rest of what the tests of the Linux program and of its
+#                  Debian package run
+#   windows        the Windows build (scripts/build-windows.sh)
+#   windows-tests  the tests of the Windows program under Wine, whose 32-bit
+#                  half needs the i386 architecture
+#   all            every part (scripts/check.sh)
 set -euo pipefail
 
-packages=(
-    cmake g++ make ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
-    libfontconfig-dev
-    libx11-dev libxtst-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick
-    poppler-utils dpkg-dev file lintian desktop-file-utils appstream reuse clang-format git
-    g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-    wine wine32:i386 fonts-wine mmdebstrap nsis python3 unzip
-    libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
-    libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
+declare -A parts=(
+    [build]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+        libfontconfig-dev"
+    [headless]="xvfb openbox xdotool x11-utils imagemagick"
+    [tests]="qt6-base-private-dev libx11-dev libxtst-dev xauth poppler-utils dpkg-dev file lintian
+        desktop-file-utils appstream reuse clang-format git"
+    [windows]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev ninja-build nsis
+        python3"
+    [windows-tests]="wine wine32:i386 fonts-wine mmdebstrap unzip locales
+        libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
+        libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386"
 )
+
+wanted=("$@")
+if [ $# -eq 0 ] || [ "$*" = all ]; then
+    wanted=("${!parts[@]}")
+fi
+packages=()
+for part in "${wanted[@]}"; do
+    if [ -z "${parts[$part]:-}" ]; then
+        echo "install-deps.sh: no part \"$part\"; the parts are ${!parts[*]} and all" >&2
+        exit 2
+    fi
+    for package in ${parts[$part]}; do
+        packages+=("$package")
+    done
+done
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
+# The i386 architecture only for the packages that need it.
 update=
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [[ " ${packages[*]} " == *":i386 "* ]] &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${sudo[@]}" dpkg --add-architecture i386
     update=yes
 fi

@@ -17,13 +17,13 @@ for tool in Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:ima
     convert:imagemagick; do
     command -v "${tool%%:*}" >/dev/null || {
         echo "${tool%%:*} is missing: install the Debian package ${tool#*:}" \
-            "(bash scripts/install-deps.sh does)" >&2
+            "(bash scripts/install-deps.sh headless does)" >&2
         exit 1
     }
 done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake --preset dev -B "$build"
+    cmake --preset start -B "$build"
 fi
 cmake --build "$build" --target pikto --parallel "$(nproc)"
 

@@ -2,13 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs what is missing, builds Pikto and starts it.
+# Installs what is missing, builds Pikto and starts it. Only the program and
+# the tools its build runs are built; a build/ made with the tests keeps them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+display=${DISPLAY:-}${WAYLAND_DISPLAY:-}
+parts=(build)
+[ -n "$display" ] || parts+=(headless)
+bash scripts/install-deps.sh "${parts[@]}"
+[ -f build/CMakeCache.txt ] || cmake --preset start
+cmake --build build --target pikto --parallel "$(nproc)"
+
+if [ -n "$display" ]; then
     exec build/src/pikto
 fi
 
