@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the shell tests: a throw-away folder $work, removed on exit, and
-# fail, which reports a fault and counts it in $failures. A test that starts
-# something that must end with it says so with at_exit.
+# Sourced by the shell tests: a throw-away folder $work, removed on exit;
+# fail, which reports a fault and counts it in $failures; at_exit, for what a
+# test starts that must end with it; and until_within, to wait for something.
 work=$(mktemp -d)
 exit_commands=()
 # at_exit <command>: runs the command, a line of shell, when the test ends,
@@ -16,4 +16,14 @@ failures=0
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+}
+# until_within <seconds> <command>...: runs the command until it succeeds,
+# for at most that long.
+until_within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }

@@ -21,16 +21,6 @@ for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils; do
     command -v "${tool%%:*}" >/dev/null || { echo "FAIL: ${tool%%:*} is missing (package ${tool#*:})"; exit 1; }
 done
 
-# until_within <seconds> <command>...: runs the command until it succeeds,
-# for at most that long.
-until_within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
 # The paths under drive_c, and the registry's keys and every line that
 # names Pikto.
 snapshot() {
