@@ -42,12 +42,15 @@ case ${PIKTO_WINE_SESSION-} in
         exit 1
     fi
     [ -x "$qemu" ] || { echo "$here: $root has no qemu-i386 (scripts/wine-chroot.sh makes it)" >&2; exit 1; }
+    # The session's first process is this one's child, and dies with it.
+    session=(unshare --mount --pid --fork --kill-child --mount-proc bash "$0" "${arguments[@]}")
     if unshare --user --map-root-user --mount mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null; then
         echo "$here: qemu-i386 runs the 32-bit programs of this session only" >&2
-        # This unshare maps root alone, and root in the session must own what
-        # root owns here, apt's and dpkg's files as much as Wine's: every ID is
-        # mapped to itself from here, once the namespace is made, and the
-        # session waits for that before it starts.
+        # unshare maps root alone, and root in the session must own what root
+        # owns here, apt's and dpkg's files as much as Wine's: every ID is
+        # mapped to itself from here, once the user namespace is made. The
+        # session waits for that, and makes its other namespaces only then,
+        # as root there.
         (
             until [ "$(readlink /proc/$$/ns/user)" != "$(readlink /proc/self/ns/user)" ]; do
                 kill -0 $$ 2>/dev/null || exit 0
@@ -56,16 +59,14 @@ case ${PIKTO_WINE_SESSION-} in
             { echo '0 0 4294967295' >/proc/$$/uid_map && echo '0 0 4294967295' >/proc/$$/gid_map; } ||
                 kill -KILL $$
         ) &
-        PIKTO_WINE_SESSION=own exec unshare --user --mount --pid --fork --kill-child --mount-proc \
-            bash -c 'until grep -q . /proc/self/gid_map; do sleep 0.01; done; exec "$@"' \
-            "$here" bash "$0" "${arguments[@]}"
+        PIKTO_WINE_SESSION=own exec unshare --user \
+            bash -c 'until grep -q . /proc/self/gid_map; do sleep 0.01; done; exec "$@"' "$here" "${session[@]}"
     fi
     echo "$here: qemu-i386 runs every 32-bit program of this machine while this session lasts" >&2
     mkdir -p /run/lock
     exec 8>/run/lock/pikto-wine-chroot.lock
     flock 8
-    PIKTO_WINE_SESSION=machine exec unshare --mount --pid --fork --kill-child --mount-proc \
-        bash "$0" "${arguments[@]}"
+    PIKTO_WINE_SESSION=machine exec "${session[@]}"
     ;;
 own)
     mount -t binfmt_misc binfmt_misc "$binfmt"

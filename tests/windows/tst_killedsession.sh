@@ -99,6 +99,8 @@ emulated() { [ "$(in_namespace pid "$pid_namespace" | while read -r p; do readli
     grep -c -x -F "$qemu")" -ge 2 ]; }
 until_within 120 inside || { cat "$work/session.log"; echo "FAIL: the session did not start"; exit 1; }
 pid_namespace=$(readlink "/proc/$inner/ns/pid")
+# Should the kernel not end them, the wineservers would wait for ever.
+at_exit 'kill -KILL $(in_namespace pid "$pid_namespace") 2>/dev/null'
 until_within 300 emulated ||
     { cat "$work/session.log"; echo "FAIL: the session's wineservers do not run through qemu-i386"; exit 1; }
 mount_namespace=$(readlink "/proc/$inner/ns/mnt")
@@ -118,19 +120,19 @@ for mount in "$root/proc" "$root/dev/pts" "$root/dev/shm" "$root$work"; do
 done
 echo "$(in_namespace pid "$pid_namespace" | wc -l) processes in the session, its mounts and binfmt entry; SIGKILL"
 kill -KILL "$session"
-wait "$session" || true
+{ wait "$session"; } 2>/dev/null || true
 check_clean "the session killed while it ran" "$pid_namespace" "$mount_namespace" $user_namespace
 
 # Killed at once, and as soon as the session has namespaces of its own.
 bash "$session_script" "$root" sleep 600 2>/dev/null &
 kill -KILL $!
-wait $! || true
+{ wait $!; } 2>/dev/null || true
 check_clean "the session killed at its start"
 bash "$session_script" "$root" sleep 600 2>/dev/null &
 session=$!
 until_within 30 inside || fail "the session to be killed as it sets up did not start"
 kill -KILL "$session"
-wait "$session" || true
+{ wait "$session"; } 2>/dev/null || true
 check_clean "the session killed as it set up"
 
 echo "The next session"
