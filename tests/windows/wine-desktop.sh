@@ -5,23 +5,19 @@
 # wine-desktop.sh <tst_desktop> <Pikto.exe> <Wine prefix folder>
 #
 # Runs the native build's end-to-end test against the Windows program under
-# Wine (wine.sh), as a Windows user would meet it, in the prefix folder, which
-# the first run makes. A crash that Wine reports fails the test, even when its
+# Wine (wine.sh), as a Windows user would meet it, in a fresh prefix in the
+# prefix folder. A crash that Wine reports fails the test, even when its
 # checks passed.
 set -euo pipefail
 desktop_test=$1 executable=$(realpath "$2") prefix=$3
 source "$(dirname "$0")/wine.sh"
-mkdir -p "$prefix"
+mkdir -p "$(dirname "$prefix")"
 prefix=$(realpath "$prefix")
-wine_start --chroot-wine --bind "$(dirname "$executable")" --bind "$prefix" -- "$@"
+wine_start --chroot-wine --bind "$(dirname "$executable")" --bind "$(dirname "$prefix")" -- "$@"
 source "$(dirname "$0")/../scripttest.sh"
 [ -x "$desktop_test" ] || { echo "FAIL: no end-to-end test at $desktop_test"; exit 1; }
 
-if [ -f "$prefix/system.reg" ]; then
-    export WINEPREFIX=$prefix
-else
-    wine_prefix "$prefix"
-fi
+wine_prefix "$prefix"
 at_exit '"${wineserver[@]}" -k 2>/dev/null'
 # Emulated, the backlog of clicks alone takes minutes.
 export QTEST_FUNCTION_TIMEOUT=1800000

@@ -69,12 +69,13 @@ wine_start() {
     fi
 }
 
-# wine_prefix <folder>: makes a fresh Wine prefix there and sets WINEPREFIX to
-# it. A crash is reported in the output, not in a dialog that nobody sees;
-# X11 only, with no attempt at Wayland first.
+# wine_prefix <folder>: makes a fresh Wine prefix there, in place of whatever
+# was there, and sets WINEPREFIX to it. A crash is reported in the output, not
+# in a dialog that nobody sees; X11 only, with no attempt at Wayland first.
 wine_prefix() {
     export WINEPREFIX=$1
     echo "A fresh Wine prefix in $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     timeout 600 env -u DISPLAY "${wine[@]}" wineboot --init
     "${wine[@]}" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
