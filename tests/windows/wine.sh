@@ -34,39 +34,38 @@ wine_start() {
         esac
     done
     shift
-    if [ -n "${PIKTO_WINE_ROOT-}" ] && [ -n "$chroot_wine" ]; then
+    if [ -z "${PIKTO_WINE_ROOT-}" ]; then
+        if [ ! -x /usr/lib/wine/wine ] || ! command -v wine >/dev/null; then
+            echo "FAIL: 32-bit Wine is missing (packages wine and wine32:i386; scripts/install-deps.sh)"
+            exit 1
+        fi
+        # Where binfmt_misc is the whole machine's, a session's qemu-i386 runs
+        # every 32-bit program here while it lasts: the kernel is asked
+        # between sessions, under the lock that they hold.
+        local version root
+        if version=$(flock /run/lock/pikto-wine-chroot.lock timeout 60 wine --version 2>&1); then
+            echo "Wine: $version, on this machine"
+        elif [[ $version == *"Exec format error"* ]]; then
+            echo "Wine: this kernel runs no 32-bit programs, so qemu-i386 runs them"
+            root=$(bash "$wine_scripts/wine-chroot.sh")
+            PIKTO_WINE_ROOT=$root exec bash "$wine_scripts/in-wine-chroot.sh" "${binds[@]}" "$root" \
+                bash "$0" "$@"
+        else
+            echo "FAIL: Wine does not start: $version"
+            exit 1
+        fi
+    elif [ -n "$chroot_wine" ]; then
         echo "Wine $(dpkg-query --admindir="$PIKTO_WINE_ROOT/var/lib/dpkg" -W -f='${Version}' wine)," \
             "in $PIKTO_WINE_ROOT, through qemu-i386"
         wine=(chroot "$PIKTO_WINE_ROOT" /usr/lib/wine/wine64)
         wineserver=(chroot "$PIKTO_WINE_ROOT" /usr/lib/wine/wineserver)
         return
+    else
+        echo "Wine: $(wine --version), through qemu-i386"
     fi
     wine=(wine)
     wineserver=(wineserver)
     export WINEARCH=win32
-    if [ -n "${PIKTO_WINE_ROOT-}" ]; then
-        echo "Wine: $(wine --version), through qemu-i386"
-        return
-    fi
-    if [ ! -x /usr/lib/wine/wine ] || ! command -v wine >/dev/null; then
-        echo "FAIL: 32-bit Wine is missing (packages wine and wine32:i386; scripts/install-deps.sh)"
-        exit 1
-    fi
-    # Where binfmt_misc is the whole machine's, a session's qemu-i386 runs
-    # every 32-bit program here while it lasts: the kernel is asked between
-    # sessions, under the lock that they hold.
-    local version root
-    if version=$(flock /run/lock/pikto-wine-chroot.lock timeout 60 wine --version 2>&1); then
-        echo "Wine: $version, on this machine"
-    elif [[ $version == *"Exec format error"* ]]; then
-        echo "Wine: this kernel runs no 32-bit programs, so qemu-i386 runs them"
-        root=$(bash "$wine_scripts/wine-chroot.sh")
-        PIKTO_WINE_ROOT=$root exec bash "$wine_scripts/in-wine-chroot.sh" "${binds[@]}" "$root" \
-            bash "$0" "$@"
-    else
-        echo "FAIL: Wine does not start: $version"
-        exit 1
-    fi
 }
 
 # wine_prefix <folder>: makes a fresh Wine prefix there, in place of whatever
