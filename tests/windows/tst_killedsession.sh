@@ -31,15 +31,13 @@ in_namespace() {
         [ "$(readlink "$process/ns/$1" 2>/dev/null)" != "$2" ] || echo "${process#/proc/}"
     done
 }
-# leftovers: what a session may have left: processes that run the session
-# script, have the chroot as their root or qemu-i386 as their program, and
-# mounts in the chroot or in $work.
+# leftovers: what the test's sessions may have left: processes that name
+# $work, as each session and its command do, and mounts in the chroot or in
+# $work. Other sessions of the chroot may run meanwhile.
 leftovers() {
     local process
     for process in /proc/[0-9]*; do
-        if grep -q -a -F "$session_script" "$process/cmdline" 2>/dev/null ||
-            [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] ||
-            [ "$(readlink "$process/exe" 2>/dev/null)" = "$qemu" ]; then
+        if grep -q -a -F "$work" "$process/cmdline" 2>/dev/null; then
             echo "process ${process#/proc/}: $(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)"
         fi
     done
@@ -69,8 +67,6 @@ check_clean() {
         fi
     fi
 }
-
-until_within 1 nothing_left || { echo "FAIL: before the first session, there are already:"; leftovers; exit 1; }
 
 echo "A session, killed while it runs 32-bit programs"
 # Wine's server of the chroot and of this machine, each a 32-bit program that
@@ -124,11 +120,11 @@ kill -KILL "$session"
 check_clean "the session killed while it ran" "$pid_namespace" "$mount_namespace" $user_namespace
 
 # Killed at once, and as soon as the session has namespaces of its own.
-bash "$session_script" "$root" sleep 600 2>/dev/null &
+bash "$session_script" --bind "$work" "$root" tail -f "$work/entry" 2>/dev/null &
 kill -KILL $!
 { wait $!; } 2>/dev/null || true
 check_clean "the session killed at its start"
-bash "$session_script" "$root" sleep 600 2>/dev/null &
+bash "$session_script" --bind "$work" "$root" tail -f "$work/entry" 2>/dev/null &
 session=$!
 until_within 30 inside || fail "the session to be killed as it sets up did not start"
 kill -KILL "$session"
@@ -136,8 +132,9 @@ kill -KILL "$session"
 check_clean "the session killed as it set up"
 
 echo "The next session"
-versions=$(bash "$session_script" "$root" bash -c 'chroot "$1" /usr/lib/wine/wine --version; wine --version' \
-    in-wine-chroot "$root" 2>&1) || fail "the next session failed: $versions"
+versions=$(bash "$session_script" --bind "$work" "$root" \
+    bash -c 'chroot "$1" /usr/lib/wine/wine --version; wine --version' in-wine-chroot "$root" 2>&1) ||
+    fail "the next session failed: $versions"
 echo "$versions"
 [ "$(grep -c '^wine-' <<<"$versions")" -eq 2 ] || fail "the next session's 32-bit Wines did not both start"
 entry_may_stay=no
