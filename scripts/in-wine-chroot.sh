@@ -42,15 +42,17 @@ case ${PIKTO_WINE_SESSION-} in
         exit 1
     fi
     [ -x "$qemu" ] || { echo "$here: $root has no qemu-i386 (scripts/wine-chroot.sh makes it)" >&2; exit 1; }
-    # The session's first process is this one's child, and dies with it.
+    # The session's first process dies with unshare, SIGKILL or not, and the
+    # kernel ends the rest of the session with it.
     session=(unshare --mount --pid --fork --kill-child --mount-proc bash "$0" "${arguments[@]}")
     if unshare --user --map-root-user --mount mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null; then
         echo "$here: qemu-i386 runs the 32-bit programs of this session only" >&2
-        # unshare maps root alone, and root in the session must own what root
+        # unshare maps root alone, but root in the session must own what root
         # owns here, apt's and dpkg's files as much as Wine's: every ID is
-        # mapped to itself from here, once the user namespace is made. The
-        # session waits for that, and makes its other namespaces only then,
-        # as root there.
+        # mapped to itself from here, once the user namespace exists. The
+        # session waits for that before it makes its other namespaces, so
+        # that its first process starts as root there: one that became root
+        # only as it started would lose the signal that --kill-child sets.
         (
             until [ "$(readlink /proc/$$/ns/user)" != "$(readlink /proc/self/ns/user)" ]; do
                 kill -0 $$ 2>/dev/null || exit 0
@@ -76,6 +78,7 @@ machine)
         echo "$here: this kernel offers no binfmt_misc, so qemu-i386 cannot run 32-bit programs" >&2
         exit 1
     fi
+    # A killed session's entry goes first; this one's goes as it ends.
     [ ! -e "$entry" ] || echo -1 >"$entry"
     trap '[ ! -e "$entry" ] || echo -1 >"$entry"' EXIT
     ;;
