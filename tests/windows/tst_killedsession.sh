@@ -120,11 +120,11 @@ kill -KILL "$session"
 check_clean "the session killed while it ran" "$pid_namespace" "$mount_namespace" $user_namespace
 
 # Killed at once, and as soon as the session has namespaces of its own.
-bash "$session_script" --bind "$work" "$root" tail -f "$work/entry" 2>/dev/null &
+bash "$session_script" --bind "$work" "$root" tail -f "$work/entry" >/dev/null 2>&1 &
 kill -KILL $!
 { wait $!; } 2>/dev/null || true
 check_clean "the session killed at its start"
-bash "$session_script" --bind "$work" "$root" tail -f "$work/entry" 2>/dev/null &
+bash "$session_script" --bind "$work" "$root" tail -f "$work/entry" >/dev/null 2>&1 &
 session=$!
 until_within 30 inside || fail "the session to be killed as it sets up did not start"
 kill -KILL "$session"
