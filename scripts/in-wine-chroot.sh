@@ -5,18 +5,24 @@
 # scripts/in-wine-chroot.sh [--bind FOLDER]... ROOT COMMAND [ARGUMENT]...
 #
 # Runs COMMAND on this machine while the Wine chroot in ROOT (made by
-# scripts/wine-chroot.sh) can run 32-bit programs, and takes everything down
-# again afterwards, also when COMMAND fails or is interrupted:
+# scripts/wine-chroot.sh) can run 32-bit programs:
 # - the chroot's static qemu-i386 is registered with binfmt_misc as the
 #   interpreter of 32-bit x86 programs (flag F: opened now, so that it serves
-#   inside the chroot as well);
+#   inside the chroot as well as outside);
 # - the chroot gets /proc, its own /dev/pts, /dev/shm, the machine's X server
-#   sockets and each FOLDER at the same path as here;
-# - COMMAND runs with QEMU_CPU, WINEPREFIX and WINEDEBUG set for
-#   "chroot ROOT /usr/lib/wine/wine64 PROGRAM.exe".
-# Sessions on this machine take turns, as the binfmt entry is the kernel's.
+#   sockets and each FOLDER at the same path as here.
+#
+# The session has mount and process namespaces of its own: when COMMAND ends,
+# or the session is killed, with SIGKILL too, the kernel ends every process
+# it started and drops every mount it made. Where the kernel gives each user
+# namespace a binfmt_misc of its own (Linux 6.7 and later), the session has a
+# user namespace too, and no program outside it sees its qemu-i386 entry.
+# Elsewhere the entry is the machine's: sessions take turns under a lock, each
+# removes the entry at its end, and one left by a killed session is removed by
+# the next.
 set -euo pipefail
 here=in-wine-chroot.sh
+arguments=("$@")
 binds=()
 while [ "${1-}" = --bind ]; do
     binds+=("$(realpath "$2")")
@@ -25,61 +31,60 @@ done
 [ $# -ge 2 ] || { echo "usage: $here [--bind FOLDER]... ROOT COMMAND [ARGUMENT]..." >&2; exit 2; }
 root=$(realpath "$1")
 shift
-
-if [ "$(id -u)" -ne 0 ]; then
-    echo "$here: needs root, to mount, chroot and register qemu-i386 with binfmt_misc" >&2
-    exit 1
-fi
 qemu=$root/usr/bin/qemu-i386
-[ -x "$qemu" ] || { echo "$here: $root has no qemu-i386 (scripts/wine-chroot.sh makes it)" >&2; exit 1; }
-
-mkdir -p /run/lock
-exec 8>/run/lock/pikto-wine-chroot.lock
-flock 8
-
 binfmt=/proc/sys/fs/binfmt_misc
 entry=$binfmt/pikto-qemu-i386
-mounts=()
-binfmt_mounted=
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
-    # Wine's server and anything else still running from the chroot.
-    if [ -x "$root/usr/lib/wine/wineserver" ] && [ -e "$root/proc/self" ]; then
-        chroot "$root" /usr/lib/wine/wineserver -k 2>/dev/null || true
+
+case ${PIKTO_WINE_SESSION-} in
+'')
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "$here: needs root, to mount, chroot and register qemu-i386 with binfmt_misc" >&2
+        exit 1
     fi
-    local pid
-    for pid in /proc/[0-9]*; do
-        [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "${pid#/proc/}" 2>/dev/null
-    done
-    [ ! -e "$entry" ] || echo -1 >"$entry"
-    local k
-    for ((k = ${#mounts[@]} - 1; k >= 0; k--)); do
-        umount "${mounts[k]}" 2>/dev/null || umount --lazy "${mounts[k]}"
-    done
-    [ -z "$binfmt_mounted" ] || umount "$binfmt"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-mount_in() { # mount_in TARGET MOUNT-ARGUMENTS...
-    local target=$1
-    shift
-    mount "$@" "$target"
-    mounts+=("$target")
-}
-
-if [ ! -e "$binfmt/register" ]; then
+    [ -x "$qemu" ] || { echo "$here: $root has no qemu-i386 (scripts/wine-chroot.sh makes it)" >&2; exit 1; }
+    # The session's first process dies with unshare, SIGKILL or not, and the
+    # kernel ends the rest of the session with it.
+    session=(unshare --mount --pid --fork --kill-child --mount-proc bash "$0" "${arguments[@]}")
+    if unshare --user --map-root-user --mount mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null; then
+        echo "$here: qemu-i386 runs the 32-bit programs of this session only" >&2
+        # unshare maps root alone, but root in the session must own what root
+        # owns here, apt's and dpkg's files as much as Wine's: every ID is
+        # mapped to itself from here, once the user namespace exists. The
+        # session waits for that before it makes its other namespaces, so
+        # that its first process starts as root there: one that became root
+        # only as it started would lose the signal that --kill-child sets.
+        (
+            until [ "$(readlink /proc/$$/ns/user)" != "$(readlink /proc/self/ns/user)" ]; do
+                kill -0 $$ 2>/dev/null || exit 0
+                sleep 0.01
+            done
+            { echo '0 0 4294967295' >/proc/$$/uid_map && echo '0 0 4294967295' >/proc/$$/gid_map; } ||
+                kill -KILL $$
+        ) &
+        PIKTO_WINE_SESSION=own exec unshare --user \
+            bash -c 'until grep -q . /proc/self/gid_map; do sleep 0.01; done; exec "$@"' "$here" "${session[@]}"
+    fi
+    echo "$here: qemu-i386 runs every 32-bit program of this machine while this session lasts" >&2
+    mkdir -p /run/lock
+    exec 8>/run/lock/pikto-wine-chroot.lock
+    flock 8
+    PIKTO_WINE_SESSION=machine exec "${session[@]}"
+    ;;
+own)
+    mount -t binfmt_misc binfmt_misc "$binfmt"
+    ;;
+machine)
     if ! mount -t binfmt_misc binfmt_misc "$binfmt"; then
         echo "$here: this kernel offers no binfmt_misc, so qemu-i386 cannot run 32-bit programs" >&2
         exit 1
     fi
-    binfmt_mounted=yes
-fi
-# A stale entry of an interrupted session goes first.
-[ ! -e "$entry" ] || echo -1 >"$entry"
+    # A killed session's entry goes first; this one's goes as it ends.
+    [ ! -e "$entry" ] || echo -1 >"$entry"
+    trap '[ ! -e "$entry" ] || echo -1 >"$entry"' EXIT
+    ;;
+esac
+unset PIKTO_WINE_SESSION
+
 # The ELF header of a 32-bit x86 program, and the bits of it that count, as
 # qemu's own binfmt configuration gives them.
 magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
@@ -89,20 +94,18 @@ if ! printf ':pikto-qemu-i386:M::%s:%s:%s:OPF' "$magic" "$mask" "$qemu" >"$binfm
     exit 1
 fi
 
-mount_in "$root/proc" -t proc proc
+mount -t proc proc "$root/proc"
 mkdir -p "$root/dev/pts" "$root/dev/shm"
-mount_in "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666 devpts
-mount_in "$root/dev/shm" -t tmpfs -o mode=1777 tmpfs
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
 mkdir -p "$root/tmp/.X11-unix"
-[ ! -d /tmp/.X11-unix ] || mount_in "$root/tmp/.X11-unix" --bind /tmp/.X11-unix
+[ ! -d /tmp/.X11-unix ] || mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 for folder in "${binds[@]}"; do
     mkdir -p "$root$folder"
-    mount_in "$root$folder" --bind "$folder"
+    mount --bind "$folder" "$root$folder"
 done
 
 # With qemu's default processor Qt picks drawing routines whose masked AVX2
 # loads fault under qemu where a real processor's do not.
 export QEMU_CPU=Westmere
-export WINEPREFIX=/var/lib/pikto/wineprefix WINEDEBUG=-all
-export WINEDLLOVERRIDES='mscoree,mshtml='
 "$@" 8>&-

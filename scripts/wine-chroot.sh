@@ -38,8 +38,7 @@ flock 9
 # What a test runs in the chroot; a chroot without one of them is remade.
 complete() {
     [ -f "$root/.complete" ] && [ -x "$root/usr/bin/qemu-i386" ] &&
-        [ -x "$root/usr/lib/wine/wine64" ] && [ -x "$root/usr/lib/wine/wine" ] &&
-        [ -f "$root/var/lib/pikto/wineprefix/system.reg" ]
+        [ -x "$root/usr/lib/wine/wine64" ] && [ -x "$root/usr/lib/wine/wine" ]
 }
 if complete; then
     echo "$root"
@@ -49,10 +48,13 @@ fi
 # Removes a folder that no mount reaches into, so that nothing of the
 # machine outside it is deleted with it.
 remove() {
-    if awk '{ print $2 }' /proc/self/mounts | grep -q "^$1\(/\|$\)"; then
-        echo "$here: $1 still has something mounted in it; not removing it" >&2
-        exit 1
-    fi
+    local target
+    while IFS= read -r target; do
+        if [ "$target" = "$1" ] || [[ $target == "$1"/* ]]; then
+            echo "$here: $1 still has $target mounted in it; not removing it" >&2
+            exit 1
+        fi
+    done < <(findmnt --list --noheadings --output TARGET)
     rm -rf --one-file-system "$1"
 }
 work=$root.work
@@ -80,17 +82,6 @@ bash scripts/in-wine-chroot.sh "$work" chroot "$work" sh -ec '
         libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386 >/dev/null
     apt-get clean
     rm -rf /var/lib/apt/lists/*
-    # A 64-bit prefix: its own services run natively, and it starts 32-bit
-    # programs through qemu. No offer to download Mono or Gecko; a crash is
-    # reported in the output, not in a dialog nobody sees; X11 only, with no
-    # attempt at Wayland first.
-    mkdir -p "$WINEPREFIX"
-    env -u DISPLAY /usr/lib/wine/wine64 wineboot --init
-    /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\WineDbg" \
-        /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-    /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\Drivers" \
-        /v Graphics /d x11 /f >/dev/null
-    /usr/lib/wine/wineserver -w
 ' >&2
 touch "$work/.complete"
 mv "$work" "$root"

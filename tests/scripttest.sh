@@ -1,12 +1,29 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the shell tests: a throw-away folder $work, removed on exit, and
-# fail, which reports a fault and counts it in $failures.
+# Sourced by the shell tests: a throw-away folder $work, removed on exit;
+# fail, which reports a fault and counts it in $failures; at_exit, for what a
+# test starts that must end with it; and until_within, to wait for something.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+exit_commands=()
+# at_exit <command>: runs the command, a line of shell, when the test ends,
+# before $work is removed; the last one given runs first.
+at_exit() {
+    exit_commands=("$1" "${exit_commands[@]}")
+}
+trap 'for command in "${exit_commands[@]}"; do eval "$command" || true; done; rm -rf "$work"' EXIT
 failures=0
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+}
+# until_within <seconds> <command>...: runs the command until it succeeds,
+# for at most that long.
+until_within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }

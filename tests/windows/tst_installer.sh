@@ -2,55 +2,25 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# with-wine.sh <scripts folder> tst_installer.sh <setup.exe> <folder of the files it installs> <version>
+# tst_installer.sh <setup.exe> <folder of the files it installs> <version>
 #
 # Installs Pikto with its installer, silently (/S), into a fresh Wine prefix
-# and checks the installed files, the Start-menu shortcuts and the entry that
-# "Apps" shows; starts the installed program on an X server of its own, waits
-# for its main window and ends it with its Exit button, which must give status
-# 0; uninstalls it silently and checks that nothing the installer made is
-# left: no file or folder, no registry key, no value that names Pikto.
+# (wine.sh: this machine's own Wine) and checks the installed files, the
+# Start-menu shortcuts and the entry that "Apps" shows; starts the installed
+# program on an X server of its own, waits for its main window and ends it
+# with its Exit button, which must give status 0; uninstalls it silently and
+# checks that nothing the installer made is left: no file or folder, no
+# registry key, no value that names Pikto.
 set -euo pipefail
 setup=$(realpath "$1") download=$2 version=$3
+source "$(dirname "$0")/wine.sh"
+wine_start -- "$@"
+source "$(dirname "$0")/../scripttest.sh"
 
 for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils; do
     command -v "${tool%%:*}" >/dev/null || { echo "FAIL: ${tool%%:*} is missing (package ${tool#*:})"; exit 1; }
 done
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix
-# No offer to download Mono or Gecko, and no Linux menu entries made from the
-# Start-menu shortcuts, outside the prefix.
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-x_server= window_manager=
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    [ -z "$window_manager" ] || kill "$window_manager" 2>/dev/null || true
-    [ -z "$x_server" ] || kill "$x_server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-# until_within <seconds> <command>...: runs the command until it succeeds,
-# for at most that long.
-until_within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-# Wine keeps the registry in memory and writes it out when its server ends,
-# once every program in the prefix has.
-settle() {
-    timeout 300 wineserver -w || { echo "FAIL: Wine's programs did not end within 5 minutes"; exit 1; }
-}
 # The paths under drive_c, and the registry's keys and every line that
 # names Pikto.
 snapshot() {
@@ -64,33 +34,30 @@ unix() { sed 's|^[Cc]:|'"$WINEPREFIX"'/drive_c|; s|\\|/|g' <<<"$1"; }
 # An X server and a window manager of the test's own, for the installer and
 # the program.
 Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp -br 5>"$work/display" 2>/dev/null &
-x_server=$!
+at_exit "kill $! 2>/dev/null"
 until_within 60 grep -q . "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 openbox --sm-disable >/dev/null 2>&1 &
-window_manager=$!
+at_exit "kill $! 2>/dev/null"
 # openbox announces itself with a check window on the root window.
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 until_within 60 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
-echo "A fresh Wine prefix in $WINEPREFIX"
-timeout 600 env -u DISPLAY wineboot --init
-# A crash is reported in the output, not in a dialog that nobody sees.
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-settle
+wine_prefix "$work/prefix"
+at_exit '"${wineserver[@]}" -k 2>/dev/null'
 snapshot before
 
 echo "Installing $(basename "$setup") /S"
 start=$SECONDS
 status=0
-timeout 900 wine "$setup" /S || status=$?
+timeout 900 "${wine[@]}" "$setup" /S || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: the installer ended with status $status"; exit 1; }
-settle
+wine_settle
 echo "Installed in $((SECONDS - start)) s"
 
 # The entry in "Apps".
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pikto'
-wine reg query "$key" | tr -d '\r' >"$work/entry" ||
+"${wine[@]}" reg query "$key" | tr -d '\r' >"$work/entry" ||
     { echo "FAIL: the installer registered no uninstaller under $key"; exit 1; }
 # entry <name>: the value's data.
 entry() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" "$work/entry"; }
@@ -142,7 +109,7 @@ fi
 
 echo "Starting the installed Pikto.exe"
 start=$SECONDS
-timeout 600 wine "$folder\\Pikto.exe" >"$work/pikto.log" 2>&1 &
+timeout 600 "${wine[@]}" "$folder\\Pikto.exe" >"$work/pikto.log" 2>&1 &
 program=$!
 ended() { ! kill -0 "$program" 2>/dev/null; }
 window=$(timeout 300 xdotool search --sync --onlyvisible --name '^Pikto$' | head -1) || true
@@ -163,15 +130,15 @@ fi
 status=0
 wait "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status after Exit"
-if crash=$(grep -E -m 3 'Unhandled |starting debugger|Wine debugger' "$work/pikto.log"); then
+if crash=$(wine_crashes "$work/pikto.log"); then
     fail "the installed program crashed under Wine: $crash"
 fi
 
 echo "Uninstalling with Uninstall.exe /S"
 status=0
-timeout 600 wine "$folder\\Uninstall.exe" /S || status=$?
+timeout 600 "${wine[@]}" "$folder\\Uninstall.exe" /S || status=$?
 [ "$status" -eq 0 ] || fail "the uninstaller ended with status $status"
-settle
+wine_settle
 snapshot after
 # The uninstaller goes on from a copy of itself in the temp folder, so that it
 # can remove its own file; it asks Windows to remove that copy when it
