@@ -2,22 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_installer.sh <setup.exe> <folder of the files it installs> <version>
+# tst_installer.sh <setup.exe> <folder of the files it installs> <list of their names> <version>
 #
 # Installs Pikto with its installer, silently (/S), into a fresh Wine prefix
-# (wine.sh: this machine's own Wine) and checks the installed files, the
-# Start-menu shortcuts and the entry that "Apps" shows; starts the installed
-# program on an X server of its own, waits for its main window and ends it
-# with its Exit button, which must give status 0; uninstalls it silently and
-# checks that nothing the installer made is left: no file or folder, no
-# registry key, no value that names Pikto.
+# (wine.sh: this machine's own Wine) on an English Windows and checks the
+# installed files, the Start-menu shortcuts and the entry that "Apps" shows;
+# starts the installed program on an X server of its own, waits for its main
+# window and ends it with its Exit button, which must give status 0. Installs
+# it again over that on a Polish Windows, whose Start-menu shortcuts are
+# Polish and no longer English. Uninstalls it silently and checks that
+# nothing the installer made is left: no file or folder, no registry key, no
+# value that names Pikto.
 set -euo pipefail
-setup=$(realpath "$1") download=$2 version=$3
+setup=$(realpath "$1") download=$2 list=$3 version=$4
 source "$(dirname "$0")/wine.sh"
 wine_start -- "$@"
 source "$(dirname "$0")/../scripttest.sh"
 
-for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils; do
+for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xprop:x11-utils localedef:locales; do
     command -v "${tool%%:*}" >/dev/null || { echo "FAIL: ${tool%%:*} is missing (package ${tool#*:})"; exit 1; }
 done
 
@@ -43,17 +45,28 @@ at_exit "kill $! 2>/dev/null"
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 until_within 60 managed || { echo "FAIL: openbox did not start"; exit 1; }
 
+# Wine takes the display language of Windows from the locale. The Polish one
+# is made here, as the machine may have none.
+mkdir "$work/locales"
+localedef -i pl_PL -f UTF-8 "$work/locales/pl_PL.UTF-8"
+english=(env LC_ALL=C.UTF-8)
+polish=(env LOCPATH="$work/locales" LC_ALL=pl_PL.UTF-8)
+
 wine_prefix "$work/prefix"
 at_exit '"${wineserver[@]}" -k 2>/dev/null'
 snapshot before
 
-echo "Installing $(basename "$setup") /S"
-start=$SECONDS
-status=0
-timeout 900 "${wine[@]}" "$setup" /S || status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: the installer ended with status $status"; exit 1; }
-wine_settle
-echo "Installed in $((SECONDS - start)) s"
+# install <language>: installs silently on a Windows that shows that language.
+install() {
+    local -n language=$1
+    echo "Installing $(basename "$setup") /S on a Windows in $1"
+    local start=$SECONDS status=0
+    timeout 900 "${language[@]}" "${wine[@]}" "$setup" /S || status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL: the installer ended with status $status"; exit 1; }
+    wine_settle
+    echo "Installed in $((SECONDS - start)) s"
+}
+install english
 
 # The entry in "Apps".
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pikto'
@@ -74,38 +87,45 @@ folder=$(entry InstallLocation)
 
 # The files, each the one built, and the uninstaller.
 installed=$(unix "$folder")
-expected=$( (ls "$download"; echo Uninstall.exe) | sort)
+expected=$( (cat "$list"; echo Uninstall.exe) | sort)
 [ "$(ls "$installed" | sort)" = "$expected" ] ||
     fail "$folder holds $(ls "$installed" | tr '\n' ' '), not $(echo $expected)"
-for file in $(ls "$download"); do
+while read -r file; do
     cmp -s "$installed/$file" "$download/$file" || fail "the installed $file is not the built one"
-done
+done <"$list"
 # In kilobytes, what the files take.
 bytes=$(cat "$installed"/* | wc -c)
 size=$(($(entry EstimatedSize)))
 [ $((size * 1024)) -le "$bytes" ] && [ $((size * 1024 + 1024 * 9)) -gt "$bytes" ] ||
     fail "EstimatedSize is $size KB for $bytes bytes"
 
-# The Start-menu shortcuts, each to its file.
-menu=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Pikto' -type d)
-declare -A shortcuts=(
-    ["Pikto.lnk"]=Pikto.exe
-    ["Pikto card (A4).lnk"]=pikto-card-a4.pdf
-    ["Pikto card (Letter).lnk"]=pikto-card-letter.pdf
-    ["Pikto practice chart (A4).lnk"]=pikto-chart-a4.pdf
-    ["Pikto practice chart (Letter).lnk"]=pikto-chart-letter.pdf
-)
-if [ -z "$menu" ]; then
-    fail "no Pikto folder in the Start menu"
-else
-    [ "$(ls "$menu" | sort)" = "$(printf '%s\n' "${!shortcuts[@]}" | sort)" ] ||
+# shortcuts <card> <chart>: the Start-menu folder holds the shortcuts to the
+# program and to the card and the chart for each paper, under these names,
+# each to its file, and nothing else.
+shortcuts() {
+    local menu
+    menu=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Pikto' -type d)
+    local -A expected=(
+        ["Pikto.lnk"]=Pikto.exe
+        ["$1 (A4).lnk"]=pikto-card-a4.pdf
+        ["$1 (Letter).lnk"]=pikto-card-letter.pdf
+        ["$2 (A4).lnk"]=pikto-chart-a4.pdf
+        ["$2 (Letter).lnk"]=pikto-chart-letter.pdf
+    )
+    if [ -z "$menu" ]; then
+        fail "no Pikto folder in the Start menu"
+        return
+    fi
+    [ "$(ls "$menu" | sort)" = "$(printf '%s\n' "${!expected[@]}" | sort)" ] ||
         fail "the Start menu's Pikto folder holds: $(ls "$menu" | tr '\n' ';')"
-    for shortcut in "${!shortcuts[@]}"; do
+    local shortcut
+    for shortcut in "${!expected[@]}"; do
         [ -f "$menu/$shortcut" ] || continue
-        grep -a -q -F "$folder\\${shortcuts[$shortcut]}" "$menu/$shortcut" ||
-            fail "$shortcut does not lead to ${shortcuts[$shortcut]}"
+        grep -a -q -F "$folder\\${expected[$shortcut]}" "$menu/$shortcut" ||
+            fail "$shortcut does not lead to ${expected[$shortcut]}"
     done
-fi
+}
+shortcuts "Pikto card" "Pikto practice chart"
 
 echo "Starting the installed Pikto.exe"
 start=$SECONDS
@@ -134,9 +154,14 @@ if crash=$(wine_crashes "$work/pikto.log"); then
     fail "the installed program crashed under Wine: $crash"
 fi
 
+# Over the English installation, in Polish: the names are Polish, spelt with
+# their own letters, and no English one is left.
+install polish
+shortcuts "Karta Pikto" "Tablica do ćwiczeń Pikto"
+
 echo "Uninstalling with Uninstall.exe /S"
 status=0
-timeout 600 "${wine[@]}" "$folder\\Uninstall.exe" /S || status=$?
+timeout 600 "${polish[@]}" "${wine[@]}" "$folder\\Uninstall.exe" /S || status=$?
 [ "$status" -eq 0 ] || fail "the uninstaller ended with status $status"
 wine_settle
 snapshot after
@@ -152,4 +177,4 @@ left=$(comm -13 <(sort "$work/before.pikto") <(sort "$work/after.pikto"))
 [ -z "$left" ] || fail "the registry still names Pikto:"$'\n'"$left"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: $(basename "$setup") installs Pikto, which starts and ends, and uninstalls it cleanly"
+echo "PASS: $(basename "$setup") installs Pikto in English and in Polish, Pikto starts and ends, and it uninstalls cleanly"
