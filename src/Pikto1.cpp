@@ -158,7 +158,7 @@ TPikto::~TPikto() = default;
 void TPikto::createHelp()
 {
     if (!Help)
-        help = std::make_unique<THelp>();
+        ownedHelp = std::make_unique<THelp>();
 }
 
 void TPikto::FormCreate()

@@ -53,8 +53,9 @@ private:
     // painted, or at a click on "Help" before that.
     void createHelp();
 
-    // The help window that createHelp made, if it made one.
-    std::unique_ptr<THelp> help;
+    // Owns the help window that createHelp made, if it made one; Help is the
+    // same window as the program reaches it.
+    std::unique_ptr<THelp> ownedHelp;
 };
 
 // The main window, set before its layout is loaded and its creation handler runs.
