@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class SymbolLoader;
 class THelp;
 
 // The main window: one row of six symbols under five buttons.
@@ -19,7 +20,9 @@ class TPikto : public QWidget
     Q_OBJECT
 
 public:
-    explicit TPikto(QWidget *parent = nullptr);
+    // The window takes its symbol pictures from the loader, which must outlive
+    // it.
+    explicit TPikto(SymbolLoader &pictures, QWidget *parent = nullptr);
     ~TPikto() override;
 
     // The controls by name. The row routines beside the class reach them

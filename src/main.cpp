@@ -5,7 +5,7 @@
 #include "deferredicon.h"
 #include "firstpaintnotifier.h"
 #include "platform.h"
-#include "symbolworker.h"
+#include "symbolloader.h"
 
 #include <QApplication>
 
@@ -34,9 +34,9 @@ int main(int, char *argv[])
     // The main window's first paint shows the symbol pictures: they decode on
     // another core while the window is made, and are stretched there for that
     // paint.
-    symbolworker::start(QStringLiteral(":/symbols"));
+    SymbolLoader pictures;
 
-    TPikto pikto;
+    TPikto pikto(pictures);
     // The application icon is what the window system shows for the program
     // itself (a task bar group, the window switcher); each window's title bar
     // shows the window's own icon, and the first paint shows none of them. Its
@@ -47,6 +47,6 @@ int main(int, char *argv[])
     pikto.showMaximized();
     // The first paint shows the symbols at the size the window was made with;
     // they are stretched while the window system maps the window.
-    symbolworker::scaleAhead(QSize(SymbolSize, SymbolSize));
+    pictures.scaleAhead(QSize(SymbolSize, SymbolSize));
     return QApplication::exec();
 }

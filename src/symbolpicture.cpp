@@ -3,6 +3,7 @@
 
 #include "symbolpicture.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 SymbolPicture::SymbolPicture(const QImage &picture)
@@ -22,17 +23,26 @@ SymbolPicture::SymbolPicture(const QImage &picture)
     }
 }
 
+SymbolPicture SymbolPicture::fromPng(const QString &path)
+{
+    // Left to find out what the file holds, or only told its format, Qt's
+    // reader first loads every image format plugin to ask it.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return SymbolPicture(reader.read());
+}
+
 QImage SymbolPicture::toImage() const { return QPixmap::fromImage(grey).toImage(); }
 
-QImage SymbolPicture::scaled(const QSize &size, QImage &scratch) const
+// Qt stretches smoothly only pictures of 32 bits a pixel.
+QImage SymbolPicture::scaled(const QSize &size) const
 {
-    if (scratch.size() != grey.size() || !scratch.reinterpretAsFormat(QImage::Format_RGB32))
-        scratch = QImage(grey.size(), QImage::Format_RGB32);
+    QImage spread(grey.size(), QImage::Format_RGB32);
     for (int y = 0; y < grey.height(); ++y) {
         const uchar *in = grey.constScanLine(y);
-        auto *out = reinterpret_cast<QRgb *>(scratch.scanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(spread.scanLine(y));
         for (int x = 0; x < grey.width(); ++x)
             out[x] = qRgb(in[x], in[x], in[x]);
     }
-    return scratch.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return spread.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -7,14 +7,16 @@
 
 // A grey symbol picture as it looks over the white window, held at one byte a
 // pixel: a quarter of the memory of the same picture in a pixmap. Copies share
-// the pixels, as pixmaps do.
+// the pixels, as pixmaps do. Needs no application object, so it can be made on
+// any thread.
 class SymbolPicture
 {
 public:
     SymbolPicture() = default;
-    // The picture drawn over white. Needs no application object, so it can
-    // be made on any thread.
+    // The picture drawn over white.
     explicit SymbolPicture(const QImage &picture);
+    // The picture in a PNG file.
+    static SymbolPicture fromPng(const QString &path);
 
     bool isNull() const { return grey.isNull(); }
     QSize size() const { return grey.size(); }
@@ -22,10 +24,8 @@ public:
     qint64 cacheKey() const { return grey.cacheKey(); }
     // The picture in the form a pixmap of it takes for drawing.
     QImage toImage() const;
-    // The picture stretched smoothly to the size. Qt stretches smoothly only
-    // pictures of 32 bits a pixel, so the picture is first spread out in the
-    // scratch image, which can be kept from one call to the next.
-    QImage scaled(const QSize &size, QImage &scratch) const;
+    // The picture stretched smoothly to the size.
+    QImage scaled(const QSize &size) const;
 
 private:
     QImage grey;
