@@ -7,33 +7,40 @@
 
 namespace {
 
-QHash<QString, SymbolPicture> decodeFolder(const QString &folder)
+// Decodes the pictures and hands them over, then stretches them once the size
+// comes; an invalid size ends the work.
+QHash<qint64, QImage> decodeAndStretch(std::promise<QHash<QString, SymbolPicture>> decoded,
+                                       std::future<QSize> sizeAhead)
 {
+    // One buffer, which the reader fills again for each picture and which the
+    // stretching reuses: a decoded picture takes four times the memory of what
+    // is kept of it.
+    QImage buffer;
     QHash<QString, SymbolPicture> pictures;
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-        pictures.insert(file.filePath(), SymbolPicture::fromPng(file.filePath()));
-    return pictures;
-}
-
-QHash<qint64, QImage> stretchAll(const QHash<QString, SymbolPicture> &pictures, QSize size)
-{
+    for (const QFileInfo &file : QDir(QStringLiteral(":/symbols")).entryInfoList(QDir::Files))
+        pictures.insert(file.filePath(), SymbolPicture::fromPng(file.filePath(), buffer));
+    decoded.set_value(pictures);
     QHash<qint64, QImage> stretched;
-    for (const SymbolPicture &picture : pictures)
-        stretched.insert(picture.cacheKey(), picture.scaled(size));
+    if (const QSize size = sizeAhead.get(); size.isValid())
+        for (const SymbolPicture &picture : std::as_const(pictures))
+            stretched.insert(picture.cacheKey(), picture.scaled(size, buffer));
     return stretched;
 }
 
 } // namespace
 
 SymbolLoader::SymbolLoader()
-    : decoding(std::async(std::launch::async, decodeFolder, QStringLiteral(":/symbols")))
 {
+    std::promise<QHash<QString, SymbolPicture>> pictures;
+    decoding = pictures.get_future();
+    stretching = std::async(std::launch::async, decodeAndStretch, std::move(pictures),
+                            sizeAhead.get_future());
 }
 
 SymbolLoader::~SymbolLoader()
 {
-    if (decoding.valid())
-        decoding.wait();
+    if (!stretchedSize.isValid())
+        sizeAhead.set_value(QSize());
     if (stretching.valid())
         stretching.wait();
 }
@@ -44,26 +51,25 @@ SymbolPicture SymbolLoader::picture(const QString &path)
         decoded = decoding.get();
     if (const SymbolPicture picture = decoded.value(path); !picture.isNull())
         return picture;
-    return SymbolPicture::fromPng(path);
+    QImage buffer;
+    return SymbolPicture::fromPng(path, buffer);
 }
 
 void SymbolLoader::scaleAhead(const QSize &size)
 {
-    if (decoding.valid())
-        decoded = decoding.get();
-    if (stretching.valid())
-        stretching.wait();
-    aheadSize = size;
-    stretchedAhead.clear();
-    stretching = std::async(std::launch::async, stretchAll, decoded, size);
+    if (stretchedSize.isValid() || !size.isValid())
+        return;
+    stretchedSize = size;
+    sizeAhead.set_value(size);
 }
 
 QPixmap SymbolLoader::scaled(const SymbolPicture &picture, const QSize &size)
 {
-    if (stretching.valid())
+    if (stretching.valid() && stretchedSize.isValid())
         stretchedAhead = stretching.get();
-    if (size == aheadSize)
+    if (size == stretchedSize)
         if (const QImage image = stretchedAhead.take(picture.cacheKey()); !image.isNull())
             return QPixmap::fromImage(image);
-    return QPixmap::fromImage(picture.scaled(size));
+    QImage scratch;
+    return QPixmap::fromImage(picture.scaled(size, scratch));
 }

@@ -30,19 +30,19 @@ public:
     // The picture in the file, once decoded; one outside the folder is decoded
     // here.
     SymbolPicture picture(const QString &path);
-    // Starts stretching every picture to the size, at which the next paint
-    // shows them; the stretching at any size given before is waited for and
-    // left unused.
+    // Has the other core stretch every picture to the size at which the first
+    // paint shows them. It stretches for the first size given only.
     void scaleAhead(const QSize &size);
     // The picture stretched to the size: as stretched ahead, or else here. A
     // picture stretched ahead is handed out once, as its view keeps it.
     QPixmap scaled(const SymbolPicture &picture, const QSize &size);
 
 private:
-    // Each future holds a thread of its own, waited for when it is destroyed.
+    std::promise<QSize> sizeAhead;
+    QSize stretchedSize;
     std::future<QHash<QString, SymbolPicture>> decoding;
     QHash<QString, SymbolPicture> decoded;
+    // The other core's work.
     std::future<QHash<qint64, QImage>> stretching;
-    QSize aheadSize;
     QHash<qint64, QImage> stretchedAhead;
 };

@@ -15,8 +15,9 @@ public:
     // The picture in grey. The symbols are drawn on an opaque white field, so
     // their grey is what the white window shows of them.
     explicit SymbolPicture(const QImage &picture);
-    // The picture in a PNG file.
-    static SymbolPicture fromPng(const QString &path);
+    // The picture in a PNG file, decoded into the buffer, which can be kept
+    // from one call to the next.
+    static SymbolPicture fromPng(const QString &path, QImage &buffer);
 
     bool isNull() const { return grey.isNull(); }
     QSize size() const { return grey.size(); }
@@ -24,8 +25,10 @@ public:
     qint64 cacheKey() const { return grey.cacheKey(); }
     // The picture in the form a pixmap of it takes for drawing.
     QImage toImage() const;
-    // The picture stretched smoothly to the size.
-    QImage scaled(const QSize &size) const;
+    // The picture stretched smoothly to the size. Qt stretches smoothly only
+    // pictures of 32 bits a pixel, so the picture is first spread out in the
+    // scratch image, which can be kept from one call to the next.
+    QImage scaled(const QSize &size, QImage &scratch) const;
 
 private:
     QImage grey;
