@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
-#include "deferredicon.h"
 #include "firstpaintnotifier.h"
 #include "platform.h"
 #include "symbolloader.h"
@@ -37,13 +36,9 @@ int main(int, char *argv[])
     SymbolLoader pictures;
 
     TPikto pikto(pictures);
-    // The application icon is what the window system shows for the program
-    // itself (a task bar group, the window switcher); each window's title bar
-    // shows the window's own icon, and the first paint shows none of them. Its
-    // images are read when Qt first asks for them.
-    QObject::connect(new FirstPaintNotifier(&pikto), &FirstPaintNotifier::painted, app.get(), [] {
-        QApplication::setWindowIcon(deferredIcon(QStringLiteral(":/icons/pikto.ico")));
-    });
+    // The first paint shows no application icon.
+    QObject::connect(new FirstPaintNotifier(&pikto), &FirstPaintNotifier::painted, app.get(),
+                     &platform::setApplicationIcon);
     pikto.showMaximized();
     // The first paint shows the symbols at the size the window was made with;
     // they are stretched while the window system maps the window.

@@ -196,6 +196,10 @@ void disableDpiScaling()
 // work area of the primary screen stands for the maximised client area.
 QSize maximizedClientSize() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
 
+// X11 and Wayland desktops show the icon that the desktop entry names; Qt here
+// never asks the application object for one.
+void setApplicationIcon() {}
+
 // X11 window managers keep an application's modal window above its other
 // windows already.
 void keepAbove(QWidget &, QWidget &) {}
