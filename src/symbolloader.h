@@ -38,11 +38,13 @@ public:
     QPixmap scaled(const SymbolPicture &picture, const QSize &size);
 
 private:
+    // The size for the other core, given once: by scaleAhead, or as an empty
+    // size that ends its work when the loader goes first.
     std::promise<QSize> sizeAhead;
     QSize stretchedSize;
     std::future<QHash<QString, SymbolPicture>> decoding;
     QHash<QString, SymbolPicture> decoded;
-    // The other core's work.
+    // The other core's work, from the decoding to the stretched pictures.
     std::future<QHash<qint64, QImage>> stretching;
     QHash<qint64, QImage> stretchedAhead;
 };
