@@ -36,7 +36,8 @@ int main(int, char *argv[])
     SymbolLoader pictures;
 
     TPikto pikto(pictures);
-    // The first paint shows no application icon.
+    // The first paint shows nothing of the application icon, so it is set
+    // after it, where the platform takes one from the application object.
     QObject::connect(new FirstPaintNotifier(&pikto), &FirstPaintNotifier::painted, app.get(),
                      &platform::setApplicationIcon);
     pikto.showMaximized();
