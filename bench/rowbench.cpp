@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "queuedinput.h"
+#include "symbolloader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,7 +94,8 @@ std::size_t heapInUse()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TPikto window;
+    SymbolLoader pictures;
+    TPikto window(pictures);
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

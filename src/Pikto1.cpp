@@ -9,7 +9,7 @@
 #include "platform.h"
 #include "resizenotifier.h"
 #include "rowmath.h"
-#include "symbolworker.h"
+#include "symbolloader.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -106,14 +106,16 @@ std::array<SymbolView *, 6> RowSlots()
     return {ui.Image1, ui.Image2, ui.Image3, ui.Image4, ui.Image5, ui.Image6};
 }
 
-TPikto::TPikto(QWidget *parent) : QWidget(parent)
+TPikto::TPikto(SymbolLoader &pictures, QWidget *parent) : QWidget(parent)
 {
     Pikto = this;
     ui.setupUi(this);
     // The form names the picture of each holder; it comes decoded, most
-    // likely by the thread that main started.
+    // likely on another core while the form was loaded.
     for (SymbolView *holder : {ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4})
-        holder->setPicture(symbolworker::take(holder->pictureFile()));
+        holder->setPicture(pictures.picture(holder->pictureFile()));
+    for (SymbolView *slot : RowSlots())
+        slot->setScaledAheadBy(&pictures);
 
     // Designer stores font sizes in points only; the buttons want 13 pixels.
     // The buttons and the trace panel lie above the slots and the arrow
@@ -158,7 +160,7 @@ TPikto::~TPikto() = default;
 void TPikto::createHelp()
 {
     if (!Help)
-        help = std::make_unique<THelp>();
+        ownedHelp = std::make_unique<THelp>();
 }
 
 void TPikto::FormCreate()

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class SymbolLoader;
 class THelp;
 
 // The main window: one row of six symbols under five buttons.
@@ -19,7 +20,9 @@ class TPikto : public QWidget
     Q_OBJECT
 
 public:
-    explicit TPikto(QWidget *parent = nullptr);
+    // The window takes its symbol pictures from the loader, which must outlive
+    // it.
+    explicit TPikto(SymbolLoader &pictures, QWidget *parent = nullptr);
     ~TPikto() override;
 
     // The controls by name. The row routines beside the class reach them
@@ -53,8 +56,9 @@ private:
     // painted, or at a click on "Help" before that.
     void createHelp();
 
-    // The help window that createHelp made, if it made one.
-    std::unique_ptr<THelp> help;
+    // Owns the help window that createHelp made, if it made one; Help is the
+    // same window as the program reaches it.
+    std::unique_ptr<THelp> ownedHelp;
 };
 
 // The main window, set before its layout is loaded and its creation handler runs.

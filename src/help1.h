@@ -35,5 +35,6 @@ private:
     void keepOnScreen();
 };
 
-// The help window, set before its layout is loaded and its creation handler runs.
+// The help window, set before its layout is loaded and its creation handler
+// runs. The main window that made it owns it.
 extern THelp *Help;

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
-#include "deferredicon.h"
 #include "firstpaintnotifier.h"
 #include "platform.h"
-#include "symbolworker.h"
+#include "symbolloader.h"
 
 #include <QApplication>
 
@@ -34,19 +33,16 @@ int main(int, char *argv[])
     // The main window's first paint shows the symbol pictures: they decode on
     // another core while the window is made, and are stretched there for that
     // paint.
-    symbolworker::start(QStringLiteral(":/symbols"));
+    SymbolLoader pictures;
 
-    TPikto pikto;
-    // The application icon is what the window system shows for the program
-    // itself (a task bar group, the window switcher); each window's title bar
-    // shows the window's own icon, and the first paint shows none of them. Its
-    // images are read when Qt first asks for them.
-    QObject::connect(new FirstPaintNotifier(&pikto), &FirstPaintNotifier::painted, app.get(), [] {
-        QApplication::setWindowIcon(deferredIcon(QStringLiteral(":/icons/pikto.ico")));
-    });
+    TPikto pikto(pictures);
+    // The first paint shows nothing of the application icon, so it is set
+    // after it, where the platform takes one from the application object.
+    QObject::connect(new FirstPaintNotifier(&pikto), &FirstPaintNotifier::painted, app.get(),
+                     &platform::setApplicationIcon);
     pikto.showMaximized();
     // The first paint shows the symbols at the size the window was made with;
     // they are stretched while the window system maps the window.
-    symbolworker::scaleAhead(QSize(SymbolSize, SymbolSize));
+    pictures.scaleAhead(QSize(SymbolSize, SymbolSize));
     return QApplication::exec();
 }

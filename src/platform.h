@@ -40,6 +40,11 @@ void pinDefaultFontToPixels(QApplication &app);
 // is shown.
 QSize maximizedClientSize();
 
+// Gives the application object the program's icon where the window system
+// takes it from there, for what it shows of the program itself (a task bar
+// group, the window switcher); each window's title bar shows the window's own.
+void setApplicationIcon();
+
 // Keeps a modal window above the window it blocks, its owner, whatever is
 // clicked there. Call before each showing.
 void keepAbove(QWidget &window, QWidget &owner);

@@ -35,13 +35,22 @@ std::string missingDesktop()
 
 namespace {
 
+// Whether the user asked Qt to say more than its warnings. What Qt said then
+// still reaches the user when the start fails, before the program's own line.
+bool diagnosticsAsked()
+{
+    return qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0 ||
+           !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
+}
+
 // Watches the making of the application object, the one step where Qt opens
 // the window system. Qt reports a display or platform it cannot open in
 // warnings, then ends with an abort; and the X library writes a refusing
 // server's reason straight to standard error. So Qt's messages pass a handler
 // that can put one line of its own in their place, and standard error goes to
-// a memory file meanwhile, played back once the start has succeeded. A
-// normal start pays a few system calls, and no round trip to the X server.
+// a memory file meanwhile, played back once the start has succeeded, or when
+// it fails and the user asked Qt for its diagnostics. A normal start pays a
+// few system calls, and no round trip to the X server.
 class StartWatch
 {
 public:
@@ -95,7 +104,7 @@ void StartWatch::handle(QtMsgType type, const QMessageLogContext &context, const
     StartWatch &watch = *active;
     if (type == QtFatalMsg) {
         const QString line = watch.failure(message);
-        watch.release(line.isEmpty());
+        watch.release(line.isEmpty() || diagnosticsAsked());
         if (!line.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(line));
             std::_Exit(1);
@@ -186,6 +195,10 @@ void disableDpiScaling()
 // The window manager decides the frame only when the window is mapped, so the
 // work area of the primary screen stands for the maximised client area.
 QSize maximizedClientSize() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
+
+// X11 and Wayland desktops show the icon that the desktop entry names; Qt here
+// never asks the application object for one.
+void setApplicationIcon() {}
 
 // X11 window managers keep an application's modal window above its other
 // windows already.

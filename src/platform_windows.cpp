@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "deferredicon.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -39,6 +40,12 @@ QSize maximizedClientSize()
     const int frame = GetSystemMetrics(SM_CYFRAME);
     return {GetSystemMetrics(SM_CXMAXIMIZED) - 2 * frame,
             GetSystemMetrics(SM_CYMAXIMIZED) - GetSystemMetrics(SM_CYCAPTION) - 2 * frame};
+}
+
+// Its images are read when Qt first asks for them.
+void setApplicationIcon()
+{
+    QApplication::setWindowIcon(deferredIcon(QStringLiteral(":/icons/pikto.ico")));
 }
 
 // Windows keeps a window above its owner, and Qt makes a window's transient

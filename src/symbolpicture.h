@@ -5,16 +5,19 @@
 
 #include <QImage>
 
-// A grey symbol picture as it looks over the white window, held at one byte a
-// pixel: a quarter of the memory of the same picture in a pixmap. Copies share
-// the pixels, as pixmaps do.
+// A grey symbol picture, held at one byte a pixel: a quarter of the memory of
+// the same picture in a pixmap. Copies share the pixels, as pixmaps do. Needs
+// no application object, so it can be made on any thread.
 class SymbolPicture
 {
 public:
     SymbolPicture() = default;
-    // The picture drawn over white. Needs no application object, so it can
-    // be made on any thread.
+    // The picture in grey. The symbols are drawn on an opaque white field, so
+    // their grey is what the white window shows of them.
     explicit SymbolPicture(const QImage &picture);
+    // The picture in a PNG file, decoded into the buffer, which can be kept
+    // from one call to the next.
+    static SymbolPicture fromPng(const QString &path, QImage &buffer);
 
     bool isNull() const { return grey.isNull(); }
     QSize size() const { return grey.size(); }

@@ -7,11 +7,12 @@
 
 #include <QWidget>
 
+class SymbolLoader;
+
 // An image view that draws its picture stretched over its whole bounds, each
 // axis on its own, with nothing behind or around it. Scaled pictures are kept
 // in the application's pixmap cache, so a repaint, or another view showing the
-// same picture at the same size, does not scale again; those of the first
-// paint come scaled from the symbol worker.
+// same picture at the same size, does not scale again.
 class SymbolView : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     void setPicture(const SymbolPicture &picture);
     const QString &pictureFile() const { return file; }
     void setPictureFile(const QString &path) { file = path; }
+    // The loader that may have stretched the picture ahead for the view's
+    // size; it must outlive the view. Without one, the view stretches itself.
+    void setScaledAheadBy(SymbolLoader *loader) { scaledAheadBy = loader; }
 
 signals:
     // The pointer came onto the view.
@@ -38,4 +42,5 @@ protected:
 private:
     SymbolPicture source;
     QString file;
+    SymbolLoader *scaledAheadBy = nullptr;
 };

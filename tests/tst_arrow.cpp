@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "arrowplace.h"
+#include "symbolloader.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -49,6 +50,7 @@ private:
     bool shown() const;
     void verifyHeadStandsOnShaft() const;
 
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> window;
 };
 
@@ -60,7 +62,7 @@ void TestArrow::initTestCase()
 
 void TestArrow::init()
 {
-    window = std::make_unique<TPikto>();
+    window = std::make_unique<TPikto>(pictures);
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_COMPARE(window->ui.Image1->geometry(), QRect(slotLeft(1), Top, Size, Size));

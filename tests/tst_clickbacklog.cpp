@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "queuedinput.h"
+#include "symbolloader.h"
 
 #include <QTest>
 
@@ -75,6 +76,7 @@ private slots:
     void everyQueuedClickShufflesOnceWithinABoundedStack();
 
 private:
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> window;
 };
 
@@ -82,7 +84,7 @@ void TestClickBacklog::init()
 {
     tick = 20260214;
     TickCount = countingTick;
-    window = std::make_unique<TPikto>();
+    window = std::make_unique<TPikto>(pictures);
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     seen = Generations();

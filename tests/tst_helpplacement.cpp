@@ -4,6 +4,7 @@
 #include "Pikto1.h"
 #include "help1.h"
 #include "helpmath.h"
+#include "symbolloader.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -44,13 +45,14 @@ private:
     // leave the test waiting. True if whileOpen ran with help open modally.
     bool whileHelpIsOpen(const std::function<void()> &whileOpen);
 
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> pikto;
     std::unique_ptr<THelp> help;
 };
 
 void TestHelpPlacement::init()
 {
-    pikto = std::make_unique<TPikto>();
+    pikto = std::make_unique<TPikto>(pictures);
     help = std::make_unique<THelp>();
     pikto->showMaximized();
     QVERIFY(QTest::qWaitForWindowActive(pikto.get()));

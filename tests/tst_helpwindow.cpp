@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "help1.h"
+#include "symbolloader.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -61,6 +62,7 @@ private:
     // the help window open modally, and the click returned once it was closed.
     bool whileHelpIsOpen(const std::function<void()> &whileOpen);
 
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> pikto;
     std::unique_ptr<THelp> help;
     bool ranWhileOpen = false;
@@ -68,7 +70,7 @@ private:
 
 void TestHelpWindow::init()
 {
-    pikto = std::make_unique<TPikto>();
+    pikto = std::make_unique<TPikto>(pictures);
     help = std::make_unique<THelp>();
     pikto->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(pikto.get()));
@@ -478,7 +480,7 @@ void TestHelpWindow::aMainWindowWithoutHelpMakesItsOwn()
     cleanup();
     QCOMPARE(Help, nullptr);
 
-    pikto = std::make_unique<TPikto>();
+    pikto = std::make_unique<TPikto>(pictures);
     pikto->showMaximized();
     QPointer<THelp> shown;
     if (clickFirst) {

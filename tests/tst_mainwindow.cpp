@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "resizenotifier.h"
+#include "symbolloader.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -58,12 +59,13 @@ private slots:
     void closingTheMainWindowEndsTheProgram();
 
 private:
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> window;
 };
 
 void TestMainWindow::init()
 {
-    window = std::make_unique<TPikto>();
+    window = std::make_unique<TPikto>(pictures);
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -208,7 +210,7 @@ void TestMainWindow::rowFollowsSymbolSizeAndClientArea()
 void TestMainWindow::rowIsRearrangedOncePerRealSizeChange()
 {
     window.reset();
-    window = std::make_unique<TPikto>();
+    window = std::make_unique<TPikto>(pictures);
     QSignalSpy arranged(window->findChild<ResizeNotifier *>(), &ResizeNotifier::resized);
     QCoreApplication::processEvents();
     QCOMPARE(arranged.size(), 0);

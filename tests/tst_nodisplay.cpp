@@ -42,13 +42,43 @@ bool serverListens(int number)
     return false;
 }
 
+struct Ending
+{
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString output;
+    QString error;
+};
+
+// Runs the built program with the settings, and none of the environment's own
+// that choose a display or ask Qt for diagnostics.
+Ending runPikto(const QStringList &settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "XAUTHORITY", "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+
+    QProcess pikto;
+    pikto.setProcessEnvironment(environment);
+    pikto.start(QStringLiteral(PIKTO_EXECUTABLE), {});
+    if (!pikto.waitForFinished(TimeoutMs))
+        return {QProcess::CrashExit, -1, {}, pikto.errorString()};
+    return {pikto.exitStatus(), pikto.exitCode(),
+            QString::fromLocal8Bit(pikto.readAllStandardOutput()),
+            QString::fromLocal8Bit(pikto.readAllStandardError())};
+}
+
 } // namespace
 
 // The built program started where it cannot open a window: without a desktop,
 // as from a text console or a remote shell without X forwarding; on an X
 // display where no server runs, or whose server refuses it; on a platform that
 // Qt here lacks. Each time it says why in one line and ends with status 1,
-// never with Qt's abort and its advice to reinstall.
+// never with Qt's abort and its advice to reinstall. Whatever the user asked
+// Qt to say comes before that line.
 class TestNoDisplay : public QObject
 {
     Q_OBJECT
@@ -58,6 +88,8 @@ private slots:
     void cleanupTestCase();
     void saysInOneLineWhyItCannotStart_data();
     void saysInOneLineWhyItCannotStart();
+    void saysWhatQtWasAskedToSayBeforeItsLine_data();
+    void saysWhatQtWasAskedToSayBeforeItsLine();
 
 private:
     QTemporaryDir folder;
@@ -168,26 +200,64 @@ void TestNoDisplay::saysInOneLineWhyItCannotStart()
 {
     QFETCH(QStringList, settings);
     QFETCH(QRegularExpression, line);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "XAUTHORITY"})
-        environment.remove(QString::fromLatin1(name));
-    for (const QString &setting : settings)
-        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    const Ending pikto = runPikto(settings);
+    QVERIFY2(
+        !(pikto.output + pikto.error).contains(QStringLiteral("reinstall"), Qt::CaseInsensitive),
+        qPrintable(pikto.error));
+    QCOMPARE(pikto.status, QProcess::NormalExit);
+    QCOMPARE(pikto.code, 1);
+    QCOMPARE(pikto.output, QString());
+    QVERIFY2(pikto.error.endsWith(u'\n') && pikto.error.count(u'\n') == 1, qPrintable(pikto.error));
+    QVERIFY2(line.match(pikto.error.chopped(1)).hasMatch(), qPrintable(pikto.error));
+}
 
-    QProcess pikto;
-    pikto.setProcessEnvironment(environment);
-    pikto.start(QStringLiteral(PIKTO_EXECUTABLE), {});
-    QVERIFY2(pikto.waitForFinished(TimeoutMs), qPrintable(pikto.errorString()));
-    const QString output = QString::fromLocal8Bit(pikto.readAllStandardOutput());
-    const QString error = QString::fromLocal8Bit(pikto.readAllStandardError());
-    QVERIFY2(!(output + error).contains(QStringLiteral("reinstall"), Qt::CaseInsensitive),
-             qPrintable(error));
-    QCOMPARE(pikto.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(pikto.exitCode(), 1);
-    QCOMPARE(output, QString());
-    QVERIFY2(error.endsWith(u'\n') && error.count(u'\n') == 1, qPrintable(error));
-    QVERIFY2(line.match(error.chopped(1)).hasMatch(), qPrintable(error));
+void TestNoDisplay::saysWhatQtWasAskedToSayBeforeItsLine_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QRegularExpression>("qtLine");
+    QTest::addColumn<QRegularExpression>("line");
+    const QRegularExpression noServer =
+        exactly(QStringLiteral("Pikto cannot open the X display \"%1\": no X server answers "
+                               "there. Check DISPLAY, or start Pikto on the desktop itself or "
+                               "through \"ssh -X\".")
+                    .arg(deadDisplay));
+    // Qt's plugin loader names each folder that it searches.
+    const QRegularExpression pluginSearch(
+        QStringLiteral("qt\\.core\\.plugin\\.factoryloader: checking directory path .*"));
+    QTest::newRow("QT_DEBUG_PLUGINS is set and no X server runs on the display")
+        << QStringList{QStringLiteral("DISPLAY=") + deadDisplay,
+                       QStringLiteral("QT_DEBUG_PLUGINS=1")}
+        << pluginSearch << noServer;
+    QTest::newRow("QT_LOGGING_RULES turns on the plugin loader's messages")
+        << QStringList{QStringLiteral("DISPLAY=") + deadDisplay,
+                       QStringLiteral("QT_LOGGING_RULES=qt.core.plugin.factoryloader=true")}
+        << pluginSearch << noServer;
+    QTest::newRow("QT_LOGGING_RULES is set and Qt here lacks the platform")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=windows"),
+                       QStringLiteral("QT_LOGGING_RULES=qt.qpa.*=true")}
+        << QRegularExpression(QStringLiteral(
+               "qt\\.qpa\\.plugin: Attempting to load Qt platform plugin \"windows\".*"))
+        << around(QStringLiteral("Pikto cannot start: Qt here has no platform plugin for "
+                                 "\"windows\". Set QT_QPA_PLATFORM to one that it has: "),
+                  QStringLiteral("([\\w-]+, )*offscreen(, [\\w-]+)*"), QStringLiteral("."));
+}
+
+void TestNoDisplay::saysWhatQtWasAskedToSayBeforeItsLine()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QRegularExpression, qtLine);
+    QFETCH(QRegularExpression, line);
+    const Ending pikto = runPikto(settings);
+    QVERIFY2(!pikto.error.contains(QStringLiteral("reinstall"), Qt::CaseInsensitive),
+             qPrintable(pikto.error));
+    QCOMPARE(pikto.status, QProcess::NormalExit);
+    QCOMPARE(pikto.code, 1);
+    QCOMPARE(pikto.output, QString());
+    QVERIFY2(pikto.error.endsWith(u'\n'), qPrintable(pikto.error));
+    QStringList lines = pikto.error.chopped(1).split(u'\n');
+    QVERIFY2(line.match(lines.takeLast()).hasMatch(), qPrintable(pikto.error));
+    // A line of Qt's that only the setting asks for.
+    QVERIFY2(lines.indexOf(qtLine) >= 0, qPrintable(pikto.error));
 }
 
 QTEST_GUILESS_MAIN(TestNoDisplay)

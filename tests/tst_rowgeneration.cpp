@@ -3,6 +3,7 @@
 
 #include "Pikto1.h"
 #include "rowmodel.h"
+#include "symbolloader.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -132,6 +133,7 @@ private slots:
     void generationFollowsTheModel();
 
 private:
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> window;
 };
 
@@ -139,7 +141,7 @@ void TestRowGeneration::init()
 {
     tick = StartTick;
     TickCount = nextTick;
-    window = std::make_unique<TPikto>();
+    window = std::make_unique<TPikto>(pictures);
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

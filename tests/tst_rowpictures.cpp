@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Pikto1.h"
+#include "symbolloader.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -31,12 +32,13 @@ private slots:
     void symbolsAreDrawnWholeAtEverySize();
 
 private:
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> window;
 };
 
 void TestRowPictures::init()
 {
-    window = std::make_unique<TPikto>();
+    window = std::make_unique<TPikto>(pictures);
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

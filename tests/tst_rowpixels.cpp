@@ -6,7 +6,7 @@
 // its pictures in a form of its own, which must not show.
 
 #include "Pikto1.h"
-#include "symbolworker.h"
+#include "symbolloader.h"
 #include "testscreen.h"
 #include "windowdriver.h"
 
@@ -70,7 +70,6 @@ public:
     static void initMain() { testscreen::chooseUnlessTold({1920, 1080}); }
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -83,19 +82,18 @@ private:
     // kind over white.
     void verifySlot(const SymbolView *slot, int kind);
 
+    // As the program starts: the pictures decode on another core while the
+    // first window is made.
+    SymbolLoader pictures;
     std::unique_ptr<TPikto> window;
 };
 
-// As the program starts: the pictures decode on another thread while the
-// first window is made.
-void TestRowPixels::initTestCase() { symbolworker::start(QStringLiteral(":/symbols")); }
-
-// Each window is made as the program makes its own: the first one has its
-// pictures stretched on the other thread for its first paint.
+// Each window is made as the program makes its own, with its pictures
+// stretched on the other core for its first paint.
 void TestRowPixels::init()
 {
-    window = std::make_unique<TPikto>();
-    symbolworker::scaleAhead(QSize(SymbolSize, SymbolSize));
+    window = std::make_unique<TPikto>(pictures);
+    pictures.scaleAhead(QSize(SymbolSize, SymbolSize));
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -112,8 +110,8 @@ void TestRowPixels::verifySlot(const SymbolView *slot, int kind)
     QVERIFY2(difference.isEmpty(), qPrintable(slot->objectName() + u' ' + difference));
 }
 
-// The row that the first window opens with: all four kinds, at the largest
-// size, as the other thread stretched them.
+// The row that a window opens with: all four kinds, at the largest size, as
+// the other core stretched them.
 void TestRowPixels::theOpeningRowShowsThePngsOverWhite()
 {
     QCOMPARE(SymbolSize, MaxSymbolSize);
@@ -141,8 +139,8 @@ void TestRowPixels::everySlotShowsThePngOverWhite_data()
             QTest::addRow("a row of %ss %s", symbols[kind - 1], size.words) << kind << size.size;
 }
 
-// The pictures stretched on the main thread, as every size step and every
-// later window has them.
+// A whole row of each kind at three sizes. Below the largest size the views
+// stretch the pictures themselves, as after every size step.
 void TestRowPixels::everySlotShowsThePngOverWhite()
 {
     QFETCH(int, kind);

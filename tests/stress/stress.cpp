@@ -6,6 +6,7 @@
 #include "help1.h"
 #include "queuedinput.h"
 #include "rowmath.h"
+#include "symbolloader.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -710,7 +711,8 @@ int main(int argc, char *argv[])
     Tick = seed;
     TickCount = countingTick;
 
-    TPikto pikto;
+    SymbolLoader pictures;
+    TPikto pikto(pictures);
     THelp help;
     pikto.showMaximized();
     if (!QTest::qWaitForWindowExposed(&pikto))
