@@ -47,8 +47,8 @@ list(JOIN PIKTO_DOWNLOAD_FILES "\n" names)
 set(PIKTO_DOWNLOAD_LIST ${PROJECT_BINARY_DIR}/download-files.txt)
 file(CONFIGURE OUTPUT ${PIKTO_DOWNLOAD_LIST} CONTENT "${names}\n" @ONLY)
 
-# Every download records the time of the newest changelog entry for its
-# files, so that every build of one commit writes the same bytes.
+# Every entry of the zip carries the time of the newest changelog entry, so
+# that every build of one commit writes the same bytes.
 file(STRINGS ${PROJECT_SOURCE_DIR}/resources/linux/changelog.in trailer REGEX "^ -- " LIMIT_COUNT 1)
 string(REGEX REPLACE "^ -- .*  " "" PIKTO_RELEASE_TIME "${trailer}")
 
