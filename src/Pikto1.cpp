@@ -112,8 +112,10 @@ TPikto::TPikto(SymbolLoader &pictures, QWidget *parent) : QWidget(parent)
     ui.setupUi(this);
     // The form names the picture of each holder; it comes decoded, most
     // likely on another core while the form was loaded.
-    for (SymbolView *holder : {ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4})
+    for (SymbolView *holder : {ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4}) {
         holder->setPicture(pictures.picture(holder->pictureFile()));
+        holder->setScaledAheadBy(&pictures);
+    }
     for (SymbolView *slot : RowSlots())
         slot->setScaledAheadBy(&pictures);
 

@@ -27,8 +27,9 @@ public:
     void setPicture(const SymbolPicture &picture);
     const QString &pictureFile() const { return file; }
     void setPictureFile(const QString &path) { file = path; }
-    // The loader that may have stretched the picture ahead for the view's
-    // size; it must outlive the view. Without one, the view stretches itself.
+    // The loader that stretches the picture, or has stretched it ahead for
+    // the view's size; set before the view paints, and it must outlive the
+    // view.
     void setScaledAheadBy(SymbolLoader *loader) { scaledAheadBy = loader; }
 
 signals:
