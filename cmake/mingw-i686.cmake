@@ -12,6 +12,10 @@ set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)
 set(CMAKE_AR ${triple}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB ${triple}-gcc-ranlib-posix CACHE FILEPATH "")
+# No unwind tables in code built without exceptions, as most of Qt is: no
+# exception passes through it, and the tables would only make it bigger.
+set(CMAKE_C_FLAGS_INIT -fno-asynchronous-unwind-tables)
+set(CMAKE_CXX_FLAGS_INIT -fno-asynchronous-unwind-tables)
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -23,7 +23,14 @@ cmake --build build --parallel "$(nproc)" --target renderartwork iconfile card t
     tst_windowsresources piktoprintables
 
 # Qt's toolchain file loads the one Qt was built with, from this checkout.
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A build-windows/ made with another Qt (other options) is configured afresh,
+# since CMake keeps the toolchain of a folder's first configuration.
+fresh=()
+if [ -f build-windows/CMakeCache.txt ] &&
+    ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-windows/CMakeCache.txt; then
+    fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" \
     -DPIKTO_HOST_BUILD="$PWD/build" -DPIKTO_WARNINGS_AS_ERRORS=ON

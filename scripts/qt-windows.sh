@@ -6,10 +6,11 @@
 #
 # Builds a static Qt for 32-bit Windows from Debian's own qt6-base source, of
 # the same version as the host Qt whose moc, rcc and uic it borrows, and
-# prints the folder it is installed in. The build takes about an hour, so it
-# is kept in a cache outside the project (PIKTO_CACHE, by default
-# ~/.cache/pikto) and made again only when its options, the toolchain file or
-# the Qt version change. An interrupted build resumes where it stopped.
+# prints the folder it is installed in. The build takes about half an hour
+# on two cores, so it is kept in a cache outside the project (PIKTO_CACHE, by
+# default ~/.cache/pikto) and made again only when its options, its changes
+# to the source (scripts/qt-windows.patch), the toolchain file or the Qt
+# version change. An interrupted build resumes where it stopped.
 #
 # A folder named in PIKTO_QT_SEED may offer a prebuilt copy of exactly this
 # build, as <name>.tar.xz; it is unpacked in place of the build when its
@@ -19,7 +20,7 @@ cd "$(dirname "$0")/.."
 project=$PWD
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-key=$(cat scripts/qt-windows.options cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
+key=$(cat scripts/qt-windows.options scripts/qt-windows.patch cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
 cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
 name=qt-${version%%+*}-win32-static-$key
 prefix=$cache/$name
@@ -76,11 +77,7 @@ if [ ! -f "$work/source.done" ]; then
     rm -rf "$work/source" && mkdir "$work/source"
     (cd "$work/source" && apt-get source --download-only "qt6-base=$version" >&2 &&
         dpkg-source -x ./*.dsc qtbase >&2)
-    # With Direct2D turned off, the Windows platform plugin still refers to
-    # its DirectWrite font database, which Direct2D brings.
-    plugin=$work/source/qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp
-    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$plugin"
-    grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$plugin"
+    patch --quiet -d "$work/source/qtbase" -p1 <"$project/scripts/qt-windows.patch" >&2
     touch "$work/source.done"
 fi
 

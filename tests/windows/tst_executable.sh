@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_executable.sh <objdump> <Pikto.exe> <folder>...
+# tst_executable.sh <objdump> <Pikto.exe> <README.md> <folder>...
 #
 # The Windows program is one 32-bit GUI executable that runs beside nothing
 # else: it needs no DLL that a Windows installation does not have, and it
-# starts without Direct3D. It names none of the folders it was built from or
-# in, so that it is the same wherever it is built.
+# starts without Direct3D. It is no bigger than the README says. It names
+# none of the folders it was built from or in, so that it is the same
+# wherever it is built.
 set -euo pipefail
-objdump=$1 executable=$2
-shift 2
+objdump=$1 executable=$2 readme=$3
+shift 3
 command -v file >/dev/null || { echo "FAIL: the file command is missing"; exit 1; }
 
 failures=0
@@ -53,6 +54,17 @@ for dll in d3d9.dll d3d11.dll dxgi.dll; do
     fi
 done
 
+# The README promises a download that a slow connection fetches quickly.
+limit=$(sed -n 's/.*`Pikto.exe` is at most \([0-9,]*\) bytes.*/\1/p' "$readme" | tr -d ,)
+size=$(stat -c %s "$executable")
+if [ -z "$limit" ]; then
+    echo "FAIL: $readme names no size limit for Pikto.exe"
+    failures=$((failures + 1))
+elif [ "$size" -gt "$limit" ]; then
+    echo "FAIL: $executable has $size bytes, over the README's limit of $limit"
+    failures=$((failures + 1))
+fi
+
 for folder in "$@"; do
     if grep -a -q -F "$folder" "$executable"; then
         echo "FAIL: $executable names the build's folder $folder"
@@ -60,5 +72,5 @@ for folder in "$@"; do
     fi
 done
 
-[ "$failures" -eq 0 ] && echo "PASS: 32-bit Windows GUI executable that imports $(echo $dlls | wc -w) system DLLs"
+[ "$failures" -eq 0 ] && echo "PASS: 32-bit Windows GUI executable of $size bytes that imports $(echo $dlls | wc -w) system DLLs"
 exit "$failures"
