@@ -6,8 +6,8 @@
 #
 # Builds a static Qt for 32-bit Windows from Debian's own qt6-base source, of
 # the same version as the host Qt whose moc, rcc and uic it borrows, and
-# prints the folder it is installed in. The build takes about half an hour
-# on two cores, so it is kept in a cache outside the project (PIKTO_CACHE, by
+# prints the folder it is installed in. The build takes about 20 minutes on
+# two cores, so it is kept in a cache outside the project (PIKTO_CACHE, by
 # default ~/.cache/pikto) and made again only when its options, its changes
 # to the source (scripts/qt-windows.patch), the toolchain file or the Qt
 # version change. An interrupted build resumes where it stopped.
