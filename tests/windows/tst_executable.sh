@@ -54,8 +54,10 @@ for dll in d3d9.dll d3d11.dll dxgi.dll; do
     fi
 done
 
-# The README promises a download that a slow connection fetches quickly.
-limit=$(sed -n 's/.*`Pikto.exe` is at most \([0-9,]*\) bytes.*/\1/p' "$readme" | tr -d ,)
+# The README promises a download that a slow connection fetches quickly; its
+# sentence may be wrapped anywhere.
+limit=$(tr -s '\n ' '  ' <"$readme" |
+    sed -n 's/.*`Pikto.exe` is at most \([0-9,]*\) bytes.*/\1/p' | tr -d ,)
 size=$(stat -c %s "$executable")
 if [ -z "$limit" ]; then
     echo "FAIL: $readme names no size limit for Pikto.exe"
