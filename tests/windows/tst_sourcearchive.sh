@@ -33,8 +33,8 @@ times=$(tar --full-time -tvJf "$archive" | awk '{ print $4, $5 }' | sort -u)
 tar -xJf "$archive" -C "$work"
 note=$work/$folder/qt-for-windows.txt
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-for words in "qt6-base $qt_version" scripts/qt-windows.options cmake/mingw-i686.cmake \
-    scripts/qt-windows.patch 'bash scripts/build-windows.sh'; do
+for words in "qt6-base $qt_version" scripts/qt-windows.sh scripts/qt-windows.options \
+    cmake/mingw-i686.cmake scripts/qt-windows.patch 'bash scripts/build-windows.sh'; do
     grep -qF "$words" "$note" || fail "qt-for-windows.txt does not say '$words'"
 done
 
