@@ -8,19 +8,20 @@
 # the same version as the host Qt whose moc, rcc and uic it borrows, and
 # prints the folder it is installed in. The build takes about 20 minutes on
 # two cores, so it is kept in a cache outside the project (PIKTO_CACHE, by
-# default ~/.cache/pikto) and made again only when its options, its changes
-# to the source (scripts/qt-windows.patch), the toolchain file or the Qt
-# version change. An interrupted build resumes where it stopped.
+# default ~/.cache/pikto) and made again only when the Qt version or what
+# builds it changes: scripts/qt-windows-build.sh, the options, the changes to
+# the source (scripts/qt-windows.patch) or the toolchain file. An interrupted
+# build resumes where it stopped.
 #
 # A folder named in PIKTO_QT_SEED may offer a prebuilt copy of exactly this
 # build, as <name>.tar.xz; it is unpacked in place of the build when its
 # checksum is the one recorded for that name in scripts/qt-windows.sha256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-project=$PWD
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-key=$(cat scripts/qt-windows.options scripts/qt-windows.patch cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
+key=$(cat scripts/qt-windows-build.sh scripts/qt-windows.options scripts/qt-windows.patch \
+    cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
 cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
 name=qt-${version%%+*}-win32-static-$key
 prefix=$cache/$name
@@ -72,27 +73,9 @@ if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
 fi
 
 work=$cache/$name.work
-mkdir -p "$work"
-if [ ! -f "$work/source.done" ]; then
-    rm -rf "$work/source" && mkdir "$work/source"
-    (cd "$work/source" && apt-get source --download-only "qt6-base=$version" >&2 &&
-        dpkg-source -x ./*.dsc qtbase >&2)
-    patch --quiet -d "$work/source/qtbase" -p1 <"$project/scripts/qt-windows.patch" >&2
-    touch "$work/source.done"
-fi
-
-mapfile -t options < <(grep -v -e '^#' -e '^$' scripts/qt-windows.options)
-mkdir -p "$work/build"
-cd "$work/build"
-if [ ! -f build.ninja ]; then
-    # shellcheck disable=SC2068 # an option and its value share a line
-    "$work/source/qtbase/configure" -prefix "$prefix" -qt-host-path /usr ${options[@]} \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-i686.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" >&2
-fi
-cmake --build . --parallel "$(nproc)" >&2
-cmake --install . >&2
+mkdir -p "$work/debian"
+(cd "$work/debian" && apt-get source --download-only "qt6-base=$version" >&2)
+bash scripts/qt-windows-build.sh "$work/debian/qt6-base_${version#*:}.dsc" "$work" "$prefix" >&2
 touch "$prefix/.complete"
-cd "$cache"
 rm -rf "$work"
 echo "$prefix"
