@@ -5,11 +5,14 @@
 # and the practice chart, three sheets a file, for A4 and Letter paper into
 # the folder, and sets the variable to the four PDFs. The tool is the native
 # build's own, or the one that a cross build borrows from it.
+#
+# PIKTO_SYMBOL_SVGS names the symbols' sources, in the order the tool takes
+# them.
+set(PIKTO_SYMBOL_SVGS circle square house apple)
+list(TRANSFORM PIKTO_SYMBOL_SVGS PREPEND ${PROJECT_SOURCE_DIR}/resources/symbols/)
+list(TRANSFORM PIKTO_SYMBOL_SVGS APPEND .svg)
+
 function(pikto_write_printables folder variable)
-    set(symbol_svgs)
-    foreach(name IN ITEMS circle square house apple)
-        list(APPEND symbol_svgs ${PROJECT_SOURCE_DIR}/resources/symbols/${name}.svg)
-    endforeach()
     set(pdfs)
     foreach(sheet IN ITEMS card chart)
         set(option)
@@ -20,8 +23,8 @@ function(pikto_write_printables folder variable)
             set(pdf ${folder}/pikto-${sheet}-${paper}.pdf)
             add_custom_command(
                 OUTPUT ${pdf}
-                COMMAND card ${option} ${paper} ${pdf} ${symbol_svgs}
-                DEPENDS card ${symbol_svgs}
+                COMMAND card ${option} ${paper} ${pdf} ${PIKTO_SYMBOL_SVGS}
+                DEPENDS card ${PIKTO_SYMBOL_SVGS}
                 COMMENT "Writing pikto-${sheet}-${paper}.pdf"
                 VERBATIM)
             list(APPEND pdfs ${pdf})

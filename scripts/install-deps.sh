@@ -6,7 +6,8 @@
 #
 # Installs the Debian packages of the parts named, or of every part when none
 # is named, but only those that are missing:
-#   build          building and running Pikto
+#   build          building and running Pikto, and the font that the card
+#                  and the chart are set in
 #   headless       a virtual X server with a window manager and what takes a
 #                  screenshot, for a machine without a display
 #                  (scripts/screenshot.sh); the tests use it too
@@ -20,7 +21,7 @@ set -euo pipefail
 
 declare -A parts=(
     [build]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-        libfontconfig-dev"
+        libfontconfig-dev fonts-dejavu-core"
     [headless]="xvfb openbox xdotool x11-utils imagemagick"
     [tests]="qt6-base-private-dev libx11-dev libxtst-dev xauth poppler-utils dpkg-dev file lintian
         desktop-file-utils appstream reuse clang-format git"

@@ -5,6 +5,7 @@
 
 #include "cardlayout.h"
 #include "printablepdf.h"
+#include "printfont.h"
 #include "symboldrawings.h"
 
 #include <QPainter>
@@ -33,6 +34,9 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     const std::optional<SymbolDrawings> symbols = readSymbolDrawings(svgPaths, error);
     if (!symbols)
         return false;
+    const std::optional<QFont> captionFont = printFont(captionPointSize, error);
+    if (!captionFont)
+        return false;
 
     PrintablePdf pdf(QStringLiteral("Pikto card"), paper);
     if (!pdf.begin())
@@ -47,9 +51,7 @@ bool writeCardPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     painter.drawLine(layout.verticalCut);
     painter.drawLine(layout.horizontalCut);
 
-    QFont font = painter.font();
-    font.setPointSizeF(captionPointSize);
-    painter.setFont(font);
+    painter.setFont(*captionFont);
     painter.setPen(captionColour);
     painter.drawText(layout.caption, Qt::AlignCenter, caption);
 

@@ -6,6 +6,7 @@
 #include "chartlayout.h"
 #include "chartrows.h"
 #include "printablepdf.h"
+#include "printfont.h"
 #include "symboldrawings.h"
 
 #include <QPainter>
@@ -32,11 +33,8 @@ bool fail(QString *error, const QString &message)
 }
 
 void drawSheet(QPainter &painter, const ChartLayout &layout, const ChartSheet &rows,
-               const SymbolDrawings &symbols)
+               const SymbolDrawings &symbols, const QFont &numberFont, const QFont &footerFont)
 {
-    QFont numberFont = painter.font();
-    numberFont.setPointSizeF(numberPointSize);
-    numberFont.setWeight(QFont::Light);
     painter.setFont(numberFont);
     painter.setPen(numberColour);
     for (std::size_t l = 0; l < layout.lines.size(); ++l) {
@@ -46,9 +44,6 @@ void drawSheet(QPainter &painter, const ChartLayout &layout, const ChartSheet &r
         painter.drawText(line.number, Qt::AlignRight | Qt::AlignVCenter, QString::number(l + 1));
     }
 
-    QFont footerFont = painter.font();
-    footerFont.setPointSizeF(footerPointSize);
-    footerFont.setWeight(QFont::Normal);
     painter.setFont(footerFont);
     painter.setPen(footerColour);
     painter.drawText(layout.footer, Qt::AlignCenter, footer);
@@ -62,6 +57,12 @@ bool writeChartPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     const std::optional<SymbolDrawings> symbols = readSymbolDrawings(svgPaths, error);
     if (!symbols)
         return false;
+    const std::optional<QFont> numberFont = printFont(numberPointSize, error);
+    if (!numberFont)
+        return false;
+    const std::optional<QFont> footerFont = printFont(footerPointSize, error);
+    if (!footerFont)
+        return false;
 
     PrintablePdf pdf(QStringLiteral("Pikto practice chart"), paper);
     if (!pdf.begin())
@@ -73,7 +74,7 @@ bool writeChartPdf(const QString &pdfPath, QPageSize::PageSizeId paper,
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         if (s > 0)
             pdf.newPage();
-        drawSheet(pdf.painter(), layout, sheets[s], *symbols);
+        drawSheet(pdf.painter(), layout, sheets[s], *symbols, *numberFont, *footerFont);
     }
     if (!pdf.save(pdfPath))
         return fail(error, QStringLiteral("Cannot write %1.").arg(pdfPath));
