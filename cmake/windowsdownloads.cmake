@@ -12,9 +12,25 @@ set(PIKTO_DOWNLOAD_DIR ${PROJECT_BINARY_DIR}/download)
 set(PIKTO_SOURCE_ARCHIVE_NAME Pikto-${PROJECT_VERSION}-source.tar.xz)
 set(download_paths ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
 
+# A distributor's code-signing command, from the environment: called with the
+# path of one file, it signs that file in place. It signs Pikto.exe before the
+# zip and the installer take it, then, through makensis, the uninstaller
+# inside the installer and the installer itself. It is given no secret: a
+# password stays in a file or the environment of its own. Without one, the
+# downloads are unsigned, and the same in every build.
+set(PIKTO_SIGN_COMMAND "$ENV{PIKTO_SIGN_COMMAND}")
+set(sign_program)
+set(sign_setup)
+if(PIKTO_SIGN_COMMAND)
+    separate_arguments(sign_arguments UNIX_COMMAND "${PIKTO_SIGN_COMMAND}")
+    set(sign_program COMMAND ${sign_arguments} ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
+    set(sign_setup -DSIGN=${PIKTO_SIGN_COMMAND})
+    message(STATUS "Signing the downloads with: ${PIKTO_SIGN_COMMAND}")
+endif()
 add_custom_command(
     OUTPUT ${PIKTO_DOWNLOAD_DIR}/Pikto.exe
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:pikto> ${PIKTO_DOWNLOAD_DIR}/Pikto.exe
+    ${sign_program}
     DEPENDS pikto
     VERBATIM)
 
@@ -100,8 +116,8 @@ set(PIKTO_SETUP_COMMAND ${PIKTO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
     -DSOURCE_ARCHIVE=${PIKTO_SOURCE_ARCHIVE_NAME} ${homepage})
 add_custom_command(
     OUTPUT ${PIKTO_WINDOWS_SETUP}
-    COMMAND ${PIKTO_SETUP_COMMAND} -DFILES=${PIKTO_SETUP_FILES} -DICON=${PIKTO_SETUP_ICON}
-        -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${PIKTO_SETUP_SCRIPT}
+    COMMAND ${PIKTO_SETUP_COMMAND} ${sign_setup} -DFILES=${PIKTO_SETUP_FILES}
+        -DICON=${PIKTO_SETUP_ICON} -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${PIKTO_SETUP_SCRIPT}
     DEPENDS ${PIKTO_SETUP_SCRIPT} ${PIKTO_SETUP_FILES} ${download_paths} ${PIKTO_SETUP_ICON}
     COMMENT "Writing Pikto-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
@@ -110,3 +126,20 @@ add_custom_target(piktowindowsdownloads ALL DEPENDS ${PIKTO_WINDOWS_ZIP} ${PIKTO
 add_dependencies(piktowindowsdownloads piktoiconfiles)
 
 include(${CMAKE_CURRENT_LIST_DIR}/sourcearchive.cmake)
+
+# SHA256SUMS, for sha256sum -c and for a comparison by eye with what
+# certutil -hashfile prints on Windows: the zip's, the installer's and the
+# source archive's checksums, as far as the build wrote them.
+set(PIKTO_CHECKSUMS ${PROJECT_BINARY_DIR}/SHA256SUMS)
+set(checksummed ${PIKTO_WINDOWS_ZIP} ${PIKTO_WINDOWS_SETUP})
+if(TARGET piktosourcearchive)
+    list(APPEND checksummed ${PIKTO_SOURCE_ARCHIVE})
+endif()
+add_custom_command(
+    OUTPUT ${PIKTO_CHECKSUMS}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${PIKTO_CHECKSUMS} "-DFILES=${checksummed}"
+        -P ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake
+    DEPENDS ${checksummed} ${CMAKE_CURRENT_LIST_DIR}/checksums.cmake
+    COMMENT "Writing SHA256SUMS"
+    VERBATIM)
+add_custom_target(piktochecksums ALL DEPENDS ${PIKTO_CHECKSUMS})

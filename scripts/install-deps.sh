@@ -27,7 +27,7 @@ declare -A parts=(
         desktop-file-utils appstream reuse clang-format git"
     [windows]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev ninja-build nsis
         python3"
-    [windows-tests]="wine wine32:i386 fonts-wine mmdebstrap unzip locales
+    [windows-tests]="wine wine32:i386 fonts-wine mmdebstrap unzip locales osslsigncode openssl
         libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
         libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386"
 )

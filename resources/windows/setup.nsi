@@ -4,7 +4,7 @@
 # Pikto's installer for one Windows user, written by Debian's makensis:
 #   makensis -DVERSION=<a.b.c.d> -DPRODUCT_VERSION=<a.b> -DFILES=<setup-files.nsh>
 #            -DSOURCE_ARCHIVE=<name> -DICON=<pikto.ico> -DOUTFILE=<setup.exe>
-#            [-DHOMEPAGE=<address>] setup.nsi
+#            [-DHOMEPAGE=<address>] [-DSIGN=<command>] setup.nsi
 # It puts the files that FILES names into the user's own program folder, adds
 # the program, the card and the chart to the user's Start menu and registers
 # the uninstaller where "Apps" lists it. Like the program, it asks for no
@@ -13,6 +13,14 @@
 
 Unicode true
 RequestExecutionLevel user
+
+# A distributor's signing command, called with the path of a file that it
+# signs in place: the uninstaller, before the installer takes it, and then
+# the installer.
+!ifdef SIGN
+    !uninstfinalize `${SIGN} "%1"` = 0
+    !finalize `${SIGN} "%1"` = 0
+!endif
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 

@@ -7,8 +7,9 @@
 # The Windows program is one 32-bit GUI executable that runs beside nothing
 # else: it needs no DLL that a Windows installation does not have, and it
 # starts without Direct3D. It is no bigger than the README says. It names
-# none of the folders it was built from or in, so that it is the same
-# wherever it is built.
+# none of the folders it was built from or in, nor those of its Qt, so that
+# it is the same wherever it is built; and its Qt has no install folder
+# compiled in, where it would look for plugins that anyone may put there.
 set -euo pipefail
 objdump=$1 executable=$2 readme=$3
 shift 3
@@ -64,6 +65,12 @@ if [ -z "$limit" ]; then
     failures=$((failures + 1))
 elif [ "$size" -gt "$limit" ]; then
     echo "FAIL: $executable has $size bytes, over the README's limit of $limit"
+    failures=$((failures + 1))
+fi
+
+prefix=$(grep -a -o 'qt_prfxpath=[[:print:]]*' "$executable" | head -n 1 | cut -d = -f 2-)
+if [ -n "$prefix" ]; then
+    echo "FAIL: $executable has Qt's install folder $prefix compiled in"
     failures=$((failures + 1))
 fi
 

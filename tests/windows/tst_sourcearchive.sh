@@ -8,9 +8,15 @@
 # the static Qt is made, in one folder, with one time, no owner, in name
 # order. Unpacked into an empty folder elsewhere, it builds with
 # scripts/build-windows.sh the same Pikto.exe, zip and installer, byte for
-# byte: the build folder reaches none of them.
+# byte: the build folder reaches none of them. A checkout with changes that
+# are not committed writes no archive, and the test is skipped.
 set -euo pipefail
 archive=$1 checkout=$2 executable=$3 zip=$4 setup=$5
+
+if [ ! -f "$archive" ] && [ -n "$(git -C "$checkout" status --porcelain)" ]; then
+    echo "SKIP: $checkout has changes that are not committed, so the build wrote no $(basename "$archive")"
+    exit 77
+fi
 
 source "$(dirname "$0")/../scripttest.sh"
 
@@ -33,8 +39,9 @@ times=$(tar --full-time -tvJf "$archive" | awk '{ print $4, $5 }' | sort -u)
 tar -xJf "$archive" -C "$work"
 note=$work/$folder/qt-for-windows.txt
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-for words in "qt6-base $qt_version" scripts/qt-windows.sh scripts/qt-windows.options \
-    cmake/mingw-i686.cmake scripts/qt-windows.patch 'bash scripts/build-windows.sh'; do
+for words in "qt6-base $qt_version" scripts/qt-windows.sh scripts/qt-windows-build.sh \
+    scripts/qt-windows.options cmake/mingw-i686.cmake scripts/qt-windows.patch \
+    'bash scripts/build-windows.sh'; do
     grep -qF "$words" "$note" || fail "qt-for-windows.txt does not say '$words'"
 done
 

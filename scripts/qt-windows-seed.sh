@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# scripts/qt-windows-seed.sh <folder>
+#
+# Packs the static Qt for Windows that scripts/qt-windows.sh builds (or finds
+# in its cache) into <folder>/<name>.tar.xz, a seed that PIKTO_QT_SEED may
+# offer to other builds, and prints its line for scripts/qt-windows.sha256.
+# The archive holds the same bytes wherever the Qt was built: its entries are
+# in name order, with no owner, one time and the permissions of the files'
+# owner for everyone but writing.
+set -euo pipefail
+[ $# -eq 1 ] || { echo "Usage: scripts/qt-windows-seed.sh <folder>" >&2; exit 2; }
+folder=$(cd "$1" && pwd)
+cd "$(dirname "$0")/.."
+prefix=$(bash scripts/qt-windows.sh)
+name=$(basename "$prefix")
+tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --mode=go=rX,u+rw \
+    -C "$(dirname "$prefix")" -cf - "$name" | xz -T1 -6 >"$folder/$name.tar.xz.new"
+mv "$folder/$name.tar.xz.new" "$folder/$name.tar.xz"
+(cd "$folder" && sha256sum "$name.tar.xz")
