@@ -24,7 +24,8 @@ write() {
 
 write || fail "the clean checkout's archive is not written: $(cat "$work/output")"
 [ -f "$archive" ] || fail "the clean checkout writes no archive"
-tar -tJf "$archive" | grep -qx source/README.md || fail "the archive holds no source/README.md"
+tar -tJf "$archive" >"$work/entries"
+grep -qx source/README.md "$work/entries" || fail "the archive holds no source/README.md"
 
 while IFS='|' read -r change command; do
     write || fail "the clean checkout's archive is not written again: $(cat "$work/output")"
@@ -33,7 +34,7 @@ while IFS='|' read -r change command; do
         fail "with $change, the archive's writer fails: $(cat "$work/output")"
     elif [ -e "$archive" ]; then
         fail "with $change, the archive is there"
-    elif ! grep -q "has changes that are not committed" "$work/output"; then
+    elif ! tr -s '\n ' '  ' <"$work/output" | grep -q "has changes that are not committed"; then
         fail "with $change, the build does not say why it writes no archive: $(cat "$work/output")"
     fi
     (cd "$clone" && "$git" reset --quiet --hard && "$git" clean --quiet -fd)
