@@ -23,10 +23,11 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 key=$(cat scripts/qt-windows-build.sh scripts/qt-windows.options scripts/qt-windows.patch \
     cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
 cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
+mkdir -p "$cache"
+cache=$(cd "$cache" && pwd)
 name=qt-${version%%+*}-win32-static-$key
 prefix=$cache/$name
 
-mkdir -p "$cache"
 exec 9>"$cache/$name.lock"
 flock 9
 if [ -f "$prefix/.complete" ]; then
