@@ -68,7 +68,7 @@ elif [ "$size" -gt "$limit" ]; then
     failures=$((failures + 1))
 fi
 
-prefix=$(grep -a -o 'qt_prfxpath=[[:print:]]*' "$executable" | head -n 1 | cut -d = -f 2-)
+prefix=$({ grep -a -o 'qt_prfxpath=[[:print:]]*' "$executable" || true; } | head -n 1 | cut -d = -f 2-)
 if [ -n "$prefix" ]; then
     echo "FAIL: $executable has Qt's install folder $prefix compiled in"
     failures=$((failures + 1))
