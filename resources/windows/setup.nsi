@@ -13,6 +13,8 @@
 
 Unicode true
 RequestExecutionLevel user
+ManifestDPIAware true
+SetCompressor /SOLID lzma
 
 # A distributor's signing command, called with the path of a file that it
 # signs in place: the uninstaller, before the installer takes it, and then
@@ -21,8 +23,6 @@ RequestExecutionLevel user
     !uninstfinalize `${SIGN} "%1"` = 0
     !finalize `${SIGN} "%1"` = 0
 !endif
-ManifestDPIAware true
-SetCompressor /SOLID lzma
 
 !include MUI2.nsh
 !include FileFunc.nsh
