@@ -49,7 +49,12 @@ if(PIKTO_HOMEPAGE)
     set(PIKTO_SOURCE_HOMEPAGE_EN "\nThe source code can also be had from ${PIKTO_HOMEPAGE}")
     set(PIKTO_SOURCE_HOMEPAGE_PL "\nKod źródłowy można też pobrać ze strony ${PIKTO_HOMEPAGE}")
 endif()
-foreach(text IN ITEMS README.txt CZYTAJ.txt)
+# Both begin with the summary and the description from the AppStream metadata.
+include(${CMAKE_CURRENT_LIST_DIR}/appstreamtext.cmake)
+set(texts README.txt CZYTAJ.txt)
+set(text_languages en pl)
+foreach(text language IN ZIP_LISTS texts text_languages)
+    pikto_appstream_text(${language} PIKTO_SUMMARY PIKTO_DESCRIPTION)
     configure_file(${PROJECT_SOURCE_DIR}/resources/windows/${text}.in ${PIKTO_DOWNLOAD_DIR}/${text}
         @ONLY NEWLINE_STYLE CRLF)
     list(APPEND download_paths ${PIKTO_DOWNLOAD_DIR}/${text})
@@ -143,3 +148,4 @@ add_custom_command(
     COMMENT "Writing SHA256SUMS"
     VERBATIM)
 add_custom_target(piktochecksums ALL DEPENDS ${PIKTO_CHECKSUMS})
+include(${CMAKE_CURRENT_LIST_DIR}/site.cmake)

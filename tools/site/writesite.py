@@ -1,0 +1,355 @@
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""writesite.py --metainfo <xml> --readme en=<README.txt> --readme pl=<CZYTAJ.txt>
+               --packaging <README.md> --checksums <SHA256SUMS> <site> <file>...
+
+Writes Pikto's download page into the folder <site>, emptied first: a Polish
+index.html and its English twin en.html, with the downloads that SHA256SUMS
+lists, SHA256SUMS itself and the other files named beside them (the card, the
+chart, the licence, the pictures and the style sheet). Every link is relative,
+so the folder works wherever it is put, also opened from a disk, and nothing
+is fetched from elsewhere.
+
+The texts come from where the project holds them: the summary, the
+description and the newest release from the AppStream metadata; the
+instructions from the READMEs of the Windows downloads; the commands that
+build the Linux package from README.md. The page adds only its own headings
+and labels. The same inputs give the same bytes.
+"""
+
+import argparse
+import hashlib
+import html
+import os
+import re
+import shutil
+import struct
+import sys
+import xml.etree.ElementTree as ElementTree
+
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+# The page of each language, the Polish one first, as families open it.
+PAGES = {"pl": "index.html", "en": "en.html"}
+LABELS = {
+    "pl": {
+        "language": "English",
+        "language_name": "Wersja językowa",
+        "screenshot": "Okno Pikto z rzędem sześciu symboli i strzałką pod jednym z nich",
+        "download": "Pobieranie",
+        "release": "Wersja {version} z {date}.",
+        "months": "stycznia lutego marca kwietnia maja czerwca lipca sierpnia "
+        "września października listopada grudnia",
+        "decimal": ",",
+        "setup": "Instalator, dla większości osób",
+        "zip": "Wersja przenośna, dla komputerów, na których nie wolno nic instalować",
+        "source": "Kod źródłowy",
+        "card": "Karta z czterema symbolami",
+        "chart": "Pierwszy arkusz tablicy do ćwiczeń",
+        "linux": "Pikto w Linuksie",
+        "linux_text": "Pikto działa też w Linuksie. W Debianie 12 rozpakuj archiwum z kodem "
+        "źródłowym, a w jego folderze zbuduj pakiet Debiana i zainstaluj go:",
+    },
+    "en": {
+        "language": "Polski",
+        "language_name": "Language",
+        "screenshot": "The Pikto window with a row of six symbols and an arrow under one of them",
+        "download": "Download",
+        "release": "Version {version} of {date}.",
+        "months": "January February March April May June July August "
+        "September October November December",
+        "decimal": ".",
+        "setup": "The installer, for most people",
+        "zip": "The portable version, for computers where nothing may be installed",
+        "source": "The source code",
+        "card": "The card with the four symbols",
+        "chart": "The first sheet of the practice chart",
+        "linux": "Pikto on Linux",
+        "linux_text": "Pikto runs on Linux too. On Debian 12, unpack the source archive, and in "
+        "its folder build a Debian package and install it:",
+    },
+}
+# What each download is, by the end of its name, in the order the page lists them.
+DOWNLOAD_KINDS = {"-setup.exe": "setup", "-windows.zip": "zip", "-source.tar.xz": "source"}
+# The printed sheets whose first page the page shows, by the file that holds it.
+PRINTABLE_PICTURES = {"pikto-card-a4.pdf": "card", "pikto-chart-a4.pdf": "chart"}
+
+
+def fail(message):
+    sys.exit(f"writesite.py: {message}")
+
+
+def png_size(path):
+    with open(path, "rb") as file:
+        header = file.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(f"{path} is not a PNG picture")
+    return struct.unpack(">II", header[16:24])
+
+
+class Metainfo:
+    """The summary, the description and the newest release of the metadata."""
+
+    def __init__(self, path):
+        root = ElementTree.parse(path).getroot()
+        self.name = root.findtext("name")
+        self.summaries = {}
+        for summary in root.findall("summary"):
+            self.summaries[summary.get(XML_LANG, "en")] = summary.text.strip()
+        self.descriptions = {}
+        for paragraph in root.find("description").findall("p"):
+            text = " ".join(paragraph.text.split())
+            self.descriptions.setdefault(paragraph.get(XML_LANG, "en"), []).append(text)
+        release = root.find("releases/release")
+        self.version = release.get("version")
+        self.date = release.get("date")
+        for language in PAGES:
+            if language not in self.summaries or language not in self.descriptions:
+                fail(f"{path} has no summary or description in the language {language}")
+
+
+def readme_sections(path):
+    """The sections of a README (heading, blocks of lines), without its title
+    and introduction, which the metadata gives the page."""
+    with open(path, encoding="utf-8-sig") as file:
+        lines = file.read().splitlines()
+    sections = []
+    blocks = None
+    block = []
+    for index, line in enumerate(lines):
+        following = lines[index + 1] if index + 1 < len(lines) else ""
+        if line and re.fullmatch(r"-+", following) and len(following) == len(line):
+            if blocks is not None and block:
+                blocks.append(block)
+            blocks = []
+            block = []
+            sections.append((line, blocks))
+        elif re.fullmatch(r"-+", line) and blocks is not None and not blocks and not block:
+            continue
+        elif blocks is None:
+            continue
+        elif line.strip():
+            block.append(line)
+        elif block:
+            blocks.append(block)
+            block = []
+    if blocks is not None and block:
+        blocks.append(block)
+    if not sections:
+        fail(f"{path} has no sections")
+    return sections
+
+
+def packaging_commands(path):
+    """The commands that README.md's Packaging section gives, its first
+    indented block."""
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    section = re.search(r"^## Packaging\n(.*?)(?=^## )", text, re.M | re.S)
+    block = section and re.search(r"\n\n((?:    .*\n)+)", section.group(1))
+    if not block:
+        fail(f"{path} gives no commands in its Packaging section")
+    return [line[4:] for line in block.group(1).splitlines()]
+
+
+class Page:
+    def __init__(self, language, metainfo, sections, commands, published, downloads, checksums):
+        self.language = language
+        self.labels = LABELS[language]
+        self.metainfo = metainfo
+        self.sections = sections
+        self.commands = commands
+        self.published = published
+        self.downloads = downloads
+        self.checksums = checksums
+
+    def linked(self, text):
+        """The text as HTML, with the names of published files as links."""
+        names = sorted(self.published, key=len, reverse=True)
+        pattern = r"(?<![\w.-])(" + "|".join(re.escape(name) for name in names) + r")(?![\w-])"
+        parts = re.split(pattern, text)
+        out = []
+        for index, part in enumerate(parts):
+            if index % 2:
+                out.append(f'<a href="{html.escape(part)}">{html.escape(part)}</a>')
+            else:
+                out.append(html.escape(part))
+        return "".join(out)
+
+    def picture(self, name, alt, css_class):
+        width, height = png_size(self.published[name])
+        return (
+            f'<figure class="{css_class}"><img src="{name}" width="{width}" height="{height}" '
+            f'alt="{html.escape(alt)}"></figure>'
+        )
+
+    def block(self, lines):
+        if not all(line.startswith("  ") for line in lines):
+            return f"<p>{self.linked(' '.join(line.strip() for line in lines))}</p>"
+        entries = []
+        for line in lines:
+            entry = re.fullmatch(r"  (\S+) {2,}(\S.*)", line)
+            if entry:
+                entries.append([entry.group(1), entry.group(2)])
+            elif entries and line.startswith("   "):
+                entries[-1][1] += " " + line.strip()
+            else:
+                entries = None
+                break
+        if not entries:
+            code = "\n".join(html.escape(line[2:]) for line in lines)
+            return f"<pre><code>{code}</code></pre>"
+        out = ["<dl>"]
+        pictures = []
+        for name, text in entries:
+            out.append(f"<dt>{self.linked(name)}</dt><dd>{self.linked(text)}</dd>")
+            if name in PRINTABLE_PICTURES:
+                kind = PRINTABLE_PICTURES[name]
+                pictures.append(self.picture(f"{kind}.png", self.labels[kind], "printable"))
+        out.append("</dl>")
+        if pictures:
+            out.append(f'<div class="printables">{"".join(pictures)}</div>')
+        return "\n".join(out)
+
+    def size(self, name):
+        megabytes = f"{os.path.getsize(self.published[name]) / 1e6:.1f}"
+        return megabytes.replace(".", self.labels["decimal"]) + "\u00a0MB"
+
+    def release(self):
+        year, month, day = self.metainfo.date.split("-")
+        month_name = self.labels["months"].split()[int(month) - 1]
+        date = f'<time datetime="{self.metainfo.date}">{int(day)} {month_name} {year}</time>'
+        return self.labels["release"].format(version=html.escape(self.metainfo.version), date=date)
+
+    def download_list(self):
+        out = ['<ul class="downloads">']
+        for name, kind in self.downloads:
+            out.append(
+                f'<li><a href="{html.escape(name)}">{html.escape(name)}</a>'
+                f'<span class="kind">{self.labels[kind]}</span>'
+                f'<span class="size">{self.size(name)}</span>'
+                f'<span class="checksum">SHA-256: <code>{self.checksums[name]}</code></span></li>'
+            )
+        out.append("</ul>")
+        return "\n".join(out)
+
+    def linux(self):
+        source = next((name for name, kind in self.downloads if kind == "source"), None)
+        commands = list(self.commands)
+        if source:
+            commands[:0] = [f"tar -xJf {source}", f"cd {source[: -len('.tar.xz')]}"]
+        code = "\n".join(html.escape(command) for command in commands)
+        return (
+            f'<section aria-labelledby="linux"><h2 id="linux">{self.labels["linux"]}</h2>\n'
+            f'<p>{self.linked(self.labels["linux_text"])}</p>\n<pre><code>{code}</code></pre>\n</section>'
+        )
+
+    def write(self, path):
+        labels = self.labels
+        summary = html.escape(self.metainfo.summaries[self.language])
+        name = html.escape(self.metainfo.name)
+        other = next(language for language in PAGES if language != self.language)
+        body = [
+            "<!DOCTYPE html>",
+            f'<html lang="{self.language}">',
+            "<head>",
+            '<meta charset="utf-8">',
+            '<meta name="viewport" content="width=device-width, initial-scale=1">',
+            f"<title>{name}: {summary}</title>",
+            f'<meta name="description" content="{summary}">',
+            '<link rel="stylesheet" href="site.css">',
+            f'<link rel="alternate" hreflang="{other}" href="{PAGES[other]}">',
+            "</head>",
+            "<body>",
+            "<header>",
+            f'<nav aria-label="{labels["language_name"]}"><a href="{PAGES[other]}" hreflang="{other}" '
+            f'lang="{other}">{labels["language"]}</a></nav>',
+            f"<h1>{name}</h1>",
+            f'<p class="summary">{summary}</p>',
+            "</header>",
+            "<main>",
+            self.picture("screenshot.png", labels["screenshot"], "screenshot"),
+        ]
+        body += [f"<p>{self.linked(paragraph)}</p>" for paragraph in self.metainfo.descriptions[self.language]]
+        body += [
+            f'<section aria-labelledby="download"><h2 id="download">{labels["download"]}</h2>',
+            f"<p>{self.release()}</p>",
+            self.download_list(),
+            "</section>",
+        ]
+        for number, (heading, blocks) in enumerate(self.sections, start=1):
+            body.append(f'<section aria-labelledby="s{number}"><h2 id="s{number}">{html.escape(heading)}</h2>')
+            body += [self.block(lines) for lines in blocks]
+            body.append("</section>")
+        body += [self.linux(), "</main>", "</body>", "</html>", ""]
+        with open(path, "w", encoding="utf-8", newline="\n") as file:
+            file.write("\n".join(body))
+
+
+def download_kinds(names):
+    """The downloads as (name, kind), in the order of their kinds."""
+    downloads = []
+    for name in names:
+        kind = next((kind for end, kind in DOWNLOAD_KINDS.items() if name.endswith(end)), None)
+        if kind is None:
+            fail(f"SHA256SUMS lists {name}, which is no download that the page knows")
+        downloads.append((name, kind))
+    order = list(DOWNLOAD_KINDS.values())
+    return sorted(downloads, key=lambda download: order.index(download[1]))
+
+
+def read_checksums(path):
+    checksums = {}
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            checksum, name = line.rstrip("\n").split("  ", 1)
+            checksums[name] = checksum
+    if not checksums:
+        fail(f"{path} lists no download")
+    return checksums
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes Pikto's download page.")
+    parser.add_argument("--metainfo", required=True)
+    parser.add_argument("--readme", action="append", required=True, help="<language>=<README>")
+    parser.add_argument("--packaging", required=True)
+    parser.add_argument("--checksums", required=True)
+    parser.add_argument("site")
+    parser.add_argument("files", nargs="*")
+    args = parser.parse_args()
+
+    checksums = read_checksums(args.checksums)
+    folder = os.path.dirname(os.path.abspath(args.checksums))
+    paths = [args.checksums] + [os.path.join(folder, name) for name in checksums] + args.files
+    if os.path.isdir(args.site):
+        shutil.rmtree(args.site)
+    os.makedirs(args.site)
+    published = {}
+    for path in paths:
+        name = os.path.basename(path)
+        if name in published:
+            fail(f"two files named {name}: {published[name]} and {path}")
+        target = os.path.join(args.site, name)
+        shutil.copyfile(path, target)
+        published[name] = target
+    for name, checksum in checksums.items():
+        with open(published[name], "rb") as file:
+            if hashlib.sha256(file.read()).hexdigest() != checksum:
+                fail(f"{name} is not the file that SHA256SUMS lists")
+
+    metainfo = Metainfo(args.metainfo)
+    readmes = dict(readme.split("=", 1) for readme in args.readme)
+    commands = packaging_commands(args.packaging)
+    downloads = download_kinds(checksums)
+    for language, page in PAGES.items():
+        if language not in readmes:
+            fail(f"no README in the language {language}")
+        sections = readme_sections(readmes[language])
+        Page(language, metainfo, sections, commands, published, downloads, checksums).write(
+            os.path.join(args.site, page)
+        )
+
+
+if __name__ == "__main__":
+    main()
