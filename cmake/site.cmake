@@ -14,12 +14,13 @@ set(site_files ${printables} ${PIKTO_DOWNLOAD_DIR}/LICENSE.txt ${PROJECT_SOURCE_
 set(site_texts --metainfo ${PROJECT_SOURCE_DIR}/resources/linux/${PIKTO_APP_ID}.metainfo.xml.in
     --readme en=${PIKTO_DOWNLOAD_DIR}/README.txt --readme pl=${PIKTO_DOWNLOAD_DIR}/CZYTAJ.txt
     --packaging ${PROJECT_SOURCE_DIR}/README.md)
-# The writer's arguments but the output, for the test that writes the site again.
+# The writer and its arguments but the folder it writes, for the test that
+# writes the site again.
 set(PIKTO_SITE_COMMAND ${Python3_EXECUTABLE} ${PIKTO_SITE_WRITER} ${site_texts}
-    --checksums ${PIKTO_CHECKSUMS})
+    --checksums ${PIKTO_CHECKSUMS} ${site_files})
 add_custom_command(
     OUTPUT ${PIKTO_SITE_DIR}/index.html ${PIKTO_SITE_DIR}/en.html
-    COMMAND ${PIKTO_SITE_COMMAND} ${PIKTO_SITE_DIR} ${site_files}
+    COMMAND ${PIKTO_SITE_COMMAND} --site ${PIKTO_SITE_DIR}
     DEPENDS ${PIKTO_SITE_WRITER} ${PIKTO_CHECKSUMS} ${checksummed} ${site_files}
         ${PROJECT_SOURCE_DIR}/resources/linux/${PIKTO_APP_ID}.metainfo.xml.in
         ${PIKTO_DOWNLOAD_DIR}/README.txt ${PIKTO_DOWNLOAD_DIR}/CZYTAJ.txt ${PROJECT_SOURCE_DIR}/README.md
@@ -27,4 +28,3 @@ add_custom_command(
     VERBATIM)
 add_custom_target(piktosite ALL DEPENDS ${PIKTO_SITE_DIR}/index.html ${PIKTO_SITE_DIR}/en.html)
 add_dependencies(piktosite piktochecksums)
-set(PIKTO_SITE_FILES ${site_files})

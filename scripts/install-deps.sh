@@ -15,7 +15,8 @@
 #                  Debian package run
 #   windows        the Windows build (scripts/build-windows.sh)
 #   windows-tests  the tests of the Windows program under Wine, whose 32-bit
-#                  half needs the i386 architecture
+#                  half needs the i386 architecture, and of the download page
+#                  in Chromium, driven from Node.js
 #   all            every part (scripts/check.sh)
 set -euo pipefail
 
@@ -28,7 +29,7 @@ declare -A parts=(
     [windows]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev ninja-build nsis
         python3"
     [windows-tests]="wine wine32:i386 fonts-wine mmdebstrap unzip locales osslsigncode openssl
-        libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
+        chromium nodejs npm libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
         libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386"
 )
 
@@ -58,10 +59,14 @@ if [[ " ${packages[*]} " == *":i386 "* ]] &&
     update=yes
 fi
 
+# A package that an installed one provides is there too: NodeSource's nodejs,
+# say, brings npm, and Debian's npm would conflict with it.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' | sed -n 's/^ii *|//p' |
+    tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
+        grep -qxF "$package" <<<"$provided" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && [ -z "$update" ] && exit 0
 

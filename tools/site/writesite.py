@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """writesite.py --metainfo <xml> --readme en=<README.txt> --readme pl=<CZYTAJ.txt>
-               --packaging <README.md> --checksums <SHA256SUMS> <site> <file>...
+             --packaging <README.md> --checksums <SHA256SUMS> --site <folder> <file>...
 
-Writes Pikto's download page into the folder <site>, emptied first: a Polish
+Writes Pikto's download page into the folder, emptied first: a Polish
 index.html and its English twin en.html, with the downloads that SHA256SUMS
 lists, SHA256SUMS itself and the other files named beside them (the card, the
 chart, the licence, the pictures and the style sheet). Every link is relative,
@@ -244,7 +244,7 @@ class Page:
             f'<p>{self.linked(self.labels["linux_text"])}</p>\n<pre><code>{code}</code></pre>\n</section>'
         )
 
-    def write(self, path):
+    def html(self):
         labels = self.labels
         summary = html.escape(self.metainfo.summaries[self.language])
         name = html.escape(self.metainfo.name)
@@ -282,8 +282,7 @@ class Page:
             body += [self.block(lines) for lines in blocks]
             body.append("</section>")
         body += [self.linux(), "</main>", "</body>", "</html>", ""]
-        with open(path, "w", encoding="utf-8", newline="\n") as file:
-            file.write("\n".join(body))
+        return "\n".join(body)
 
 
 def download_kinds(names):
@@ -315,40 +314,45 @@ def main():
     parser.add_argument("--readme", action="append", required=True, help="<language>=<README>")
     parser.add_argument("--packaging", required=True)
     parser.add_argument("--checksums", required=True)
-    parser.add_argument("site")
+    parser.add_argument("--site", required=True, help="the folder to write, emptied first")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
 
+    # Everything is read and checked before the folder is touched, so that a
+    # fault leaves no half-written page.
     checksums = read_checksums(args.checksums)
     folder = os.path.dirname(os.path.abspath(args.checksums))
-    paths = [args.checksums] + [os.path.join(folder, name) for name in checksums] + args.files
-    if os.path.isdir(args.site):
-        shutil.rmtree(args.site)
-    os.makedirs(args.site)
     published = {}
-    for path in paths:
+    for path in [args.checksums] + [os.path.join(folder, name) for name in checksums] + args.files:
         name = os.path.basename(path)
         if name in published:
             fail(f"two files named {name}: {published[name]} and {path}")
-        target = os.path.join(args.site, name)
-        shutil.copyfile(path, target)
-        published[name] = target
+        published[name] = path
     for name, checksum in checksums.items():
+        if not os.path.isfile(published[name]):
+            fail(f"SHA256SUMS lists {name}, which is missing")
         with open(published[name], "rb") as file:
             if hashlib.sha256(file.read()).hexdigest() != checksum:
                 fail(f"{name} is not the file that SHA256SUMS lists")
-
     metainfo = Metainfo(args.metainfo)
     readmes = dict(readme.split("=", 1) for readme in args.readme)
     commands = packaging_commands(args.packaging)
     downloads = download_kinds(checksums)
+    pages = {}
     for language, page in PAGES.items():
         if language not in readmes:
             fail(f"no README in the language {language}")
         sections = readme_sections(readmes[language])
-        Page(language, metainfo, sections, commands, published, downloads, checksums).write(
-            os.path.join(args.site, page)
-        )
+        pages[page] = Page(language, metainfo, sections, commands, published, downloads, checksums).html()
+
+    if os.path.isdir(args.site):
+        shutil.rmtree(args.site)
+    os.makedirs(args.site)
+    for name, path in published.items():
+        shutil.copyfile(path, os.path.join(args.site, name))
+    for page, text in pages.items():
+        with open(os.path.join(args.site, page), "w", encoding="utf-8", newline="\n") as file:
+            file.write(text)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# tst_sitewriter.sh <site> <writer command>...
+#
+# The download page's writer, run again with the build's own inputs into
+# another folder, writes the same files, byte for byte. Given an input that
+# lacks a fact the page takes from it, or a download that is not the one
+# SHA256SUMS lists, it refuses, names the fault and writes nothing.
+set -euo pipefail
+site=$1
+shift
+command=("$@")
+
+source "$(dirname "$0")/../scripttest.sh"
+
+"${command[@]}" --site "$work/again/site" || fail "the writer failed with the build's own inputs"
+difference=$(diff -r "$site" "$work/again/site" 2>&1 || true)
+[ -z "$difference" ] || fail "a second run writes another site:"$'\n'"$difference"
+
+# with <option> <file>: the command with the option's file replaced.
+with() {
+    local option=$1 file=$2 argument replace=
+    replaced=()
+    for argument in "${command[@]}"; do
+        if [ -n "$replace" ]; then
+            argument=$file
+            replace=
+        fi
+        [ "$argument" = "$option" ] && replace=yes
+        replaced+=("$argument")
+    done
+}
+value_of() {
+    local option=$1 argument take=
+    for argument in "${command[@]}"; do
+        [ -n "$take" ] && { echo "$argument"; return; }
+        [ "$argument" = "$option" ] && take=yes
+    done
+}
+
+metainfo=$(value_of --metainfo)
+readme=$(value_of --packaging)
+checksums=$(value_of --checksums)
+sed '/<summary xml:lang="pl">/d' "$metainfo" >"$work/no-polish-summary.xml"
+sed '/^## Packaging/,/^## /{/^    /d}' "$readme" >"$work/no-commands.md"
+mkdir "$work/downloads"
+while read -r checksum name; do
+    ln -s "$(realpath "$(dirname "$checksums")")/$name" "$work/downloads/$name"
+    echo "${checksum/?/0}  $name"
+done <"$checksums" >"$work/downloads/SHA256SUMS"
+
+# case <name> <option> <file> <words the refusal says>
+cases=(
+    "a metainfo without a Polish summary|--metainfo|$work/no-polish-summary.xml|no summary or description in the language pl"
+    "a README.md whose Packaging section gives no commands|--packaging|$work/no-commands.md|gives no commands in its Packaging section"
+    "a download that is not the file SHA256SUMS lists|--checksums|$work/downloads/SHA256SUMS|is not the file that SHA256SUMS lists"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name option file words <<<"$row"
+    with "$option" "$file"
+    output=$work/refused
+    if "${replaced[@]}" --site "$output" >"$work/log" 2>&1; then
+        fail "$name: the writer wrote a site"
+    else
+        grep -qF "$words" "$work/log" || fail "$name: the writer said '$(cat "$work/log")', not '$words'"
+    fi
+    [ ! -e "$output" ] || fail "$name: the writer left $output behind"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: the same site again, and ${#cases[@]} faults refused"
