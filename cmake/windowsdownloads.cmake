@@ -55,6 +55,8 @@ set(texts README.txt CZYTAJ.txt)
 set(text_languages en pl)
 foreach(text language IN ZIP_LISTS texts text_languages)
     pikto_appstream_text(${language} PIKTO_SUMMARY PIKTO_DESCRIPTION)
+    # configure_file gives its own lines CR LF, but not the lines of a value.
+    string(REPLACE "\n" "\r\n" PIKTO_DESCRIPTION "${PIKTO_DESCRIPTION}")
     configure_file(${PROJECT_SOURCE_DIR}/resources/windows/${text}.in ${PIKTO_DOWNLOAD_DIR}/${text}
         @ONLY NEWLINE_STYLE CRLF)
     list(APPEND download_paths ${PIKTO_DOWNLOAD_DIR}/${text})
