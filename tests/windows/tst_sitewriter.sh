@@ -5,7 +5,8 @@
 # tst_sitewriter.sh <site> <writer command>...
 #
 # The download page's writer, run again with the build's own inputs into
-# another folder, writes the same files, byte for byte. Given an input that
+# another folder, writes the same files, byte for byte. Each page has every
+# section of its README and every download with its checksum. Given an input that
 # lacks a fact the page takes from it, or a download that is not the one
 # SHA256SUMS lists, it refuses, names the fault and writes nothing.
 set -euo pipefail
@@ -18,6 +19,22 @@ source "$(dirname "$0")/../scripttest.sh"
 "${command[@]}" --site "$work/again/site" || fail "the writer failed with the build's own inputs"
 difference=$(diff -r "$site" "$work/again/site" 2>&1 || true)
 [ -z "$difference" ] || fail "a second run writes another site:"$'\n'"$difference"
+
+# Each page says what its README says, section by section, and lists every
+# download with its checksum.
+for page_readme in "index.html|pl=" "en.html|en="; do
+    page=${page_readme%%|*}
+    readme=$(printf '%s\n' "${command[@]}" | sed -n "s/^${page_readme#*|}//p")
+    headings=$(tr -d '\r' <"$readme" | sed 's/^\xef\xbb\xbf//' | awk 'prev != "" && /^-+$/ && length($0) == length(prev) { print prev } { prev = $0 }')
+    [ -n "$headings" ] || fail "$readme has no sections"
+    while read -r heading; do
+        grep -qF ">$heading</h2>" "$site/$page" || fail "$page lacks the section '$heading' of $(basename "$readme")"
+    done <<<"$headings"
+    while read -r checksum name; do
+        grep -qF "<code>$checksum</code>" "$site/$page" && grep -qF "href=\"$name\"" "$site/$page" ||
+            fail "$page does not list $name with its checksum"
+    done <"$(printf '%s\n' "${command[@]}" | grep -A1 -x -- --checksums | tail -1)"
+done
 
 # with <option> <file>: the command with the option's file replaced.
 with() {

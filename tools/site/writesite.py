@@ -110,31 +110,16 @@ class Metainfo:
 
 def readme_sections(path):
     """The sections of a README (heading, blocks of lines), without its title
-    and introduction, which the metadata gives the page."""
+    and introduction, which the metadata gives the page. A heading is a block
+    of its own, underlined with dashes."""
     with open(path, encoding="utf-8-sig") as file:
-        lines = file.read().splitlines()
+        blocks = [block.splitlines() for block in re.split(r"\n\s*\n", file.read().strip())]
     sections = []
-    blocks = None
-    block = []
-    for index, line in enumerate(lines):
-        following = lines[index + 1] if index + 1 < len(lines) else ""
-        if line and re.fullmatch(r"-+", following) and len(following) == len(line):
-            if blocks is not None and block:
-                blocks.append(block)
-            blocks = []
-            block = []
-            sections.append((line, blocks))
-        elif re.fullmatch(r"-+", line) and blocks is not None and not blocks and not block:
-            continue
-        elif blocks is None:
-            continue
-        elif line.strip():
-            block.append(line)
-        elif block:
-            blocks.append(block)
-            block = []
-    if blocks is not None and block:
-        blocks.append(block)
+    for block in blocks:
+        if len(block) == 2 and block[1] == "-" * len(block[0]):
+            sections.append((block[0], []))
+        elif sections:
+            sections[-1][1].append(block)
     if not sections:
         fail(f"{path} has no sections")
     return sections
