@@ -6,8 +6,8 @@
 #
 # The download page's writer, run again with the build's own inputs into
 # another folder, writes the same files, byte for byte. Each page has every
-# section of its README and every download with its checksum. Given an input that
-# lacks a fact the page takes from it, or a download that is not the one
+# section of its README and every download with its checksum. Given an input
+# that lacks a fact the page takes from it, or a download that is not the one
 # SHA256SUMS lists, it refuses, names the fault and writes nothing.
 set -euo pipefail
 site=$1
