@@ -3,6 +3,7 @@
 
 #include "symbolloader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -31,6 +32,11 @@ QHash<qint64, QImage> decodeAndStretch(std::promise<QHash<QString, SymbolPicture
 
 SymbolLoader::SymbolLoader()
 {
+    // Made first, the other core would make Qt's first objects, and Qt would
+    // take it for the main thread: the application object only warns then.
+    if (!QCoreApplication::instance())
+        qFatal("SymbolLoader made before the application object: make the QApplication first, "
+               "as Qt takes the first thread that makes a Qt object for its main thread.");
     std::promise<QHash<QString, SymbolPicture>> pictures;
     decoding = pictures.get_future();
     stretching = std::async(std::launch::async, decodeAndStretch, std::move(pictures),

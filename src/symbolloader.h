@@ -16,8 +16,8 @@
 // main thread. The decoding runs while the main window is made, and the
 // stretching while the window system maps it. Made once the application
 // object exists, as Qt takes the first thread that makes a Qt object for its
-// main thread; it waits for the other core when it goes, which must be before
-// the application object goes.
+// main thread: made before, it ends the program at once. It waits for the
+// other core when it goes, which must be before the application object goes.
 class SymbolLoader
 {
 public:

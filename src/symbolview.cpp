@@ -24,7 +24,9 @@ void SymbolView::paintEvent(QPaintEvent *)
         QStringLiteral("symbol-%1-%2x%3").arg(source.cacheKey()).arg(width()).arg(height());
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
-        scaled = scaledAheadBy->scaled(source, size());
+        QImage scratch;
+        scaled = scaledAheadBy ? scaledAheadBy->scaled(source, size())
+                               : QPixmap::fromImage(source.scaled(size(), scratch));
         QPixmapCache::insert(key, scaled);
     }
     QPainter(this).drawPixmap(0, 0, scaled);

@@ -27,9 +27,9 @@ public:
     void setPicture(const SymbolPicture &picture);
     const QString &pictureFile() const { return file; }
     void setPictureFile(const QString &path) { file = path; }
-    // The loader that stretches the picture, or has stretched it ahead for
-    // the view's size; set before the view paints, and it must outlive the
-    // view.
+    // The loader that may have stretched the picture ahead for the view's
+    // size; it must outlive the view. The main window gives its views one;
+    // a view without one, as a form or Designer makes it, stretches itself.
     void setScaledAheadBy(SymbolLoader *loader) { scaledAheadBy = loader; }
 
 signals:

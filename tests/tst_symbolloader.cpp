@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The symbol loader is done with the pictures before the application object
-// goes, however early the program ends.
+// goes, however early the program ends; and made before the application
+// object, it ends the program at once with the rule that was broken.
 
 #include <QProcess>
 #include <QTest>
@@ -22,6 +23,7 @@ class TestSymbolLoader : public QObject
 
 private slots:
     void endingBeforeAnyPictureIsTakenEndsCleanly();
+    void madeBeforeTheApplicationObjectEndsTheProgramNamingTheRule();
 };
 
 void TestSymbolLoader::endingBeforeAnyPictureIsTakenEndsCleanly()
@@ -37,6 +39,20 @@ void TestSymbolLoader::endingBeforeAnyPictureIsTakenEndsCleanly()
                                 .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
         QCOMPARE(program.exitCode(), 0);
     }
+}
+
+void TestSymbolLoader::madeBeforeTheApplicationObjectEndsTheProgramNamingTheRule()
+{
+    QProcess program;
+    program.start(QStringLiteral(PIKTO_LOADER_BEFORE_APPLICATION), {});
+    QVERIFY2(program.waitForFinished(TimeoutMs), qPrintable(program.errorString()));
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::CrashExit, qPrintable(error));
+    // Nothing of Qt's comes first.
+    QCOMPARE(error.section(u'\n', 0, 0),
+             QStringLiteral("SymbolLoader made before the application object: make the "
+                            "QApplication first, as Qt takes the first thread that makes a Qt "
+                            "object for its main thread."));
 }
 
 QTEST_GUILESS_MAIN(TestSymbolLoader)
