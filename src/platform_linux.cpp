@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -35,12 +36,21 @@ std::string missingDesktop()
 
 namespace {
 
-// Whether the user asked Qt to say more than its warnings. What Qt said then
-// still reaches the user when the start fails, before the program's own line.
+// Whether the user asked Qt to say more than its warnings: with
+// QT_DEBUG_PLUGINS, or with a logging rule that turns messages on. Rules that
+// only turn messages off, such as "*.debug=false", ask for nothing more. What
+// Qt said then still reaches the user when the start fails, before the
+// program's own line.
 bool diagnosticsAsked()
 {
-    return qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0 ||
-           !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
+    if (qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0)
+        return true;
+    // Qt separates the rules by semicolons or line ends.
+    const QStringList rules =
+        qEnvironmentVariable("QT_LOGGING_RULES").replace(u'\n', u';').split(u';');
+    return std::any_of(rules.cbegin(), rules.cend(), [](const QString &rule) {
+        return rule.section(u'=', 1).trimmed() == u"true";
+    });
 }
 
 // Watches the making of the application object, the one step where Qt opens

@@ -173,12 +173,17 @@ void TestNoDisplay::saysInOneLineWhyItCannotStart_data()
         << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << noDesktop;
     QTest::newRow("an X11 session without a server")
         << QStringList{QStringLiteral("XDG_SESSION_TYPE=x11")} << noDesktop;
+    const QRegularExpression noServer =
+        exactly(QStringLiteral("Pikto cannot open the X display \"%1\": no X server answers "
+                               "there. Check DISPLAY, or start Pikto on the desktop itself or "
+                               "through \"ssh -X\".")
+                    .arg(deadDisplay));
     QTest::newRow("DISPLAY names a display where no X server runs")
-        << QStringList{QStringLiteral("DISPLAY=") + deadDisplay}
-        << exactly(QStringLiteral("Pikto cannot open the X display \"%1\": no X server answers "
-                                  "there. Check DISPLAY, or start Pikto on the desktop itself or "
-                                  "through \"ssh -X\".")
-                       .arg(deadDisplay));
+        << QStringList{QStringLiteral("DISPLAY=") + deadDisplay} << noServer;
+    QTest::newRow("QT_LOGGING_RULES only turns messages off and no X server runs on the display")
+        << QStringList{QStringLiteral("DISPLAY=") + deadDisplay,
+                       QStringLiteral("QT_LOGGING_RULES=*.debug=false")}
+        << noServer;
     QTest::newRow("the X server refuses the program without its cookie")
         << QStringList{QStringLiteral("DISPLAY=") + refusingDisplay,
                        QStringLiteral("XAUTHORITY=") +
