@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "parentdeath.h"
+
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -120,6 +122,7 @@ void TestNoDisplay::initTestCase()
     // The server picks a free display number and writes it to its standard
     // output once it accepts connections.
     refusingServer.setStandardErrorFile(QProcess::nullDevice());
+    killOnParentDeath(refusingServer);
     refusingServer.start(QStringLiteral(PIKTO_XVFB),
                          {QStringLiteral("-displayfd"), QStringLiteral("1"),
                           QStringLiteral("-auth"), cookies, QStringLiteral("-nolisten"),

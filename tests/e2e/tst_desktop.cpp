@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "arrowplace.h"
+#include "parentdeath.h"
 #include "processstatus.h"
 #include "rowmath.h"
 #include "virtualdesktop.h"
@@ -203,6 +204,7 @@ void TestDesktop::startPikto(const QStringList &arguments)
     pikto = std::make_unique<QProcess>();
     pikto->setProcessEnvironment(desktop->environment());
     pikto->setProcessChannelMode(QProcess::ForwardedChannels);
+    killOnParentDeath(*pikto);
     // The native program, unless PIKTO_PROGRAM names another command that
     // starts it, such as the Windows build under Wine.
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("PIKTO_PROGRAM"));

@@ -3,6 +3,8 @@
 
 #include "virtualdesktop.h"
 
+#include "parentdeath.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -60,6 +62,7 @@ bool VirtualDesktop::start(QString *error)
                          QStringLiteral("tcp"), QStringLiteral("-br")});
     server.setProcessChannelMode(QProcess::SeparateChannels);
     server.setStandardErrorFile(QProcess::nullDevice());
+    killOnParentDeath(server);
     server.start();
     if (!server.waitForStarted(StartTimeoutMs)) {
         *error = QStringLiteral("Xvfb cannot be started: ") + server.errorString();
@@ -92,6 +95,7 @@ bool VirtualDesktop::start(QString *error)
     windowManager.setProcessEnvironment(environment());
     windowManager.setStandardOutputFile(QProcess::nullDevice());
     windowManager.setStandardErrorFile(QProcess::nullDevice());
+    killOnParentDeath(windowManager);
     windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!windowManager.waitForStarted(StartTimeoutMs) || !waitForWindowManager()) {
         *error = QStringLiteral("openbox did not start on ") + displayName;
