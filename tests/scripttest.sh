@@ -3,7 +3,8 @@
 #
 # Sourced by the shell tests: a throw-away folder $work, removed on exit;
 # fail, which reports a fault and counts it in $failures; at_exit, for what a
-# test starts that must end with it; and until_within, to wait for something.
+# test starts that must end with it; dies_with_test, for what must end with it
+# however it ends; and until_within, to wait for something.
 work=$(mktemp -d)
 exit_commands=()
 # at_exit <command>: runs the command, a line of shell, when the test ends,
@@ -12,6 +13,13 @@ at_exit() {
     exit_commands=("$1" "${exit_commands[@]}")
 }
 trap 'for command in "${exit_commands[@]}"; do eval "$command" || true; done; rm -rf "$work"' EXIT
+# "${dies_with_test[@]}" <command>...: runs the command so that the kernel
+# kills it when the test's shell ends, also when a signal ends it and runs no
+# trap. Only for a command that the test's shell starts itself, in the
+# background or in a pipeline: the kernel watches the command's parent. A
+# command whose parent ended before the kernel was asked does not start.
+dies_with_test=(setpriv --pdeathsig KILL -- bash -c '[ "$PPID" = "$1" ] && shift && exec "$@"'
+    dies_with_test "$$")
 failures=0
 fail() {
     echo "FAIL: $*"

@@ -22,8 +22,10 @@ at_exit '"${wineserver[@]}" -k 2>/dev/null'
 # Emulated, the backlog of clicks alone takes minutes.
 export QTEST_FUNCTION_TIMEOUT=1800000
 status=0
-PIKTO_PROGRAM=$(printf '"%s" ' "${wine[@]}" "$executable") "$desktop_test" 2>&1 | tee "$work/log" ||
-    status=$?
+# The desktop test ends with this script, however it ends, and its X server,
+# window manager and program with it.
+program=$(printf '"%s" ' "${wine[@]}" "$executable")
+PIKTO_PROGRAM=$program "${dies_with_test[@]}" "$desktop_test" 2>&1 | tee "$work/log" || status=$?
 if crash=$(wine_crashes "$work/log"); then
     echo "FAIL: the program crashed under Wine:"
     echo "$crash"
