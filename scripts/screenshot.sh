@@ -29,6 +29,11 @@ cmake --build "$build" --target pikto --parallel "$(nproc)"
 
 work=$(mktemp -d)
 pids=()
+# The X server, the window manager and the program end with this script,
+# however it ends: the kernel kills each when the script's shell goes. One
+# whose shell went before the kernel was asked does not start.
+dies_with_script=(setpriv --pdeathsig KILL -- bash -c '[ "$PPID" = "$1" ] && shift && exec "$@"'
+    dies_with_script "$$")
 cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
@@ -39,7 +44,8 @@ trap cleanup EXIT
 
 # The server picks a free display number and writes it down once it accepts
 # connections.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+"${dies_with_script[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do
     [ -s "$work/display" ] && break
@@ -52,7 +58,7 @@ if [ ! -s "$work/display" ]; then
     exit 1
 fi
 export DISPLAY=:$(cat "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
+"${dies_with_script[@]}" openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # A window mapped before the window manager is ready stays unmanaged and is
 # never maximised.
@@ -60,7 +66,7 @@ for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-"$build/src/pikto" >"$work/pikto.log" 2>&1 &
+"${dies_with_script[@]}" "$build/src/pikto" >"$work/pikto.log" 2>&1 &
 pids+=($!)
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pikto$' | head -1)

@@ -34,12 +34,14 @@ snapshot() {
 unix() { sed 's|^[Cc]:|'"$WINEPREFIX"'/drive_c|; s|\\|/|g' <<<"$1"; }
 
 # An X server and a window manager of the test's own, for the installer and
-# the program.
-Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp -br 5>"$work/display" 2>/dev/null &
+# the program; they end with the test, however it ends, and the program with
+# its X server.
+"${dies_with_test[@]}" Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp -br 5>"$work/display" \
+    2>/dev/null &
 at_exit "kill $! 2>/dev/null"
 until_within 60 grep -q . "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable >/dev/null 2>&1 &
+"${dies_with_test[@]}" openbox --sm-disable >/dev/null 2>&1 &
 at_exit "kill $! 2>/dev/null"
 # openbox announces itself with a check window on the root window.
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
