@@ -5,9 +5,8 @@
 
 class QProcess;
 
-// Has the kernel end the process that QProcess starts next, with SIGKILL, as
-// soon as the thread that starts it ends, however it ends: a crash, an abort
-// or a kill gives a destructor no chance to stop the process. Call before
-// starting it from the main thread, as the kernel watches the thread that
-// started it and not the whole process.
+// Has the kernel end each process that the QProcess starts, with SIGKILL, as
+// soon as the thread that started it ends, however it ends: a crash, an abort
+// or a kill gives a destructor no chance to stop the process. Start them from
+// the main thread, as the kernel watches the thread and not the whole process.
 void killOnParentDeath(QProcess &process);

@@ -139,6 +139,7 @@ QString VirtualDesktop::xdotool(const QStringList &arguments) const
 {
     QProcess process;
     process.setProcessEnvironment(environment());
+    killOnParentDeath(process);
     process.start(QStringLiteral("xdotool"), arguments);
     if (!process.waitForFinished(StartTimeoutMs) || process.exitCode() != 0)
         return {};

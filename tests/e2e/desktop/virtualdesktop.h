@@ -19,8 +19,8 @@ struct _XDisplay;
 // A private X server of 1920 x 1080 pixels with the openbox window manager, as
 // a user's desktop. Programs started in it are driven with xdotool or the
 // XTEST extension, watched through the window manager's events and read back
-// from the screen's pixels. The server and the window manager end with the
-// thread that started them, however it ends.
+// from the screen's pixels. The server, the window manager and xdotool end
+// with the thread that started them, however it ends.
 class VirtualDesktop
 {
 public:
