@@ -27,10 +27,16 @@ export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
 wine_start() {
     local chroot_wine='' binds=()
-    while [ "$1" != -- ]; do
-        case $1 in
+    while [ "${1-}" != -- ]; do
+        case ${1-} in
         --chroot-wine) chroot_wine=yes; shift ;;
-        --bind) binds+=(--bind "$2"); shift 2 ;;
+        --bind)
+            [ $# -ge 2 ] || { echo "wine_start: --bind names no folder" >&2; exit 2; }
+            binds+=(--bind "$2")
+            shift 2
+            ;;
+        '') echo "wine_start: no -- before the test's arguments" >&2; exit 2 ;;
+        *) echo "wine_start: unknown option $1" >&2; exit 2 ;;
         esac
     done
     shift
@@ -90,7 +96,9 @@ wine_settle() {
 
 # wine_crashes <log>: prints Wine's report of a crash ("wine: Unhandled page
 # fault ... starting debugger..."), printed in place of the debugger's
-# window, and fails where the log holds none.
+# window, or qemu-i386's, which a process that faults under emulation may
+# print instead ("qemu: uncaught target signal 11 ..."), and fails where the
+# log holds none.
 wine_crashes() {
-    grep -E -m 3 'Unhandled |starting debugger|Wine debugger' "$1"
+    grep -E -m 3 'Unhandled |starting debugger|Wine debugger|qemu: uncaught target signal' "$1"
 }
