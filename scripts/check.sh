@@ -12,8 +12,8 @@ bash scripts/build.sh check
 cmake --preset asan
 cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan --timeout 600
-# The Windows program and its tests.
-bash scripts/build-windows.sh
+# The Windows program and its tests, whose native half build/ holds already.
+bash scripts/build-windows.sh --tests
 ctest --test-dir build-windows --output-on-failure --timeout 900
 # Every test of the ordinary build, last, so that its closing line counts them.
 ctest --test-dir build --output-on-failure --timeout 600
