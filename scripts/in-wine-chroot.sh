@@ -53,16 +53,28 @@ case ${PIKTO_WINE_SESSION-} in
         # session waits for that before it makes its other namespaces, so
         # that its first process starts as root there: one that became root
         # only as it started would lose the signal that --kill-child sets.
-        (
-            until [ "$(readlink /proc/$$/ns/user)" != "$(readlink /proc/self/ns/user)" ]; do
-                kill -0 $$ 2>/dev/null || exit 0
+        # The helper that maps them reaches this process through its /proc
+        # folder, opened here as fd 6, which fails once this process has
+        # ended, whatever process later gets its number: it never writes
+        # another process's maps. Nor does it signal anything: it tells the
+        # session on fd 7 that the IDs are mapped, and a session not told so
+        # ends.
+        exec 6</proc/$$
+        exec 7< <(
+            process=/proc/self/fd/6
+            while namespace=$(readlink $process/ns/user); do
+                if [ "$namespace" != "$(readlink /proc/self/ns/user)" ]; then
+                    echo '0 0 4294967295' >$process/uid_map && echo '0 0 4294967295' >$process/gid_map &&
+                        echo mapped
+                    exit
+                fi
                 sleep 0.01
             done
-            { echo '0 0 4294967295' >/proc/$$/uid_map && echo '0 0 4294967295' >/proc/$$/gid_map; } ||
-                kill -KILL $$
-        ) &
-        PIKTO_WINE_SESSION=own exec unshare --user \
-            bash -c 'until grep -q . /proc/self/gid_map; do sleep 0.01; done; exec "$@"' "$here" "${session[@]}"
+        )
+        PIKTO_WINE_SESSION=own exec unshare --user bash -c '
+            read -r mapped <&7 && [ "$mapped" = mapped ] ||
+                { echo "$0: the IDs of the session'"'"'s user namespace were not mapped" >&2; exit 1; }
+            exec "$@" 7<&-' "$here" "${session[@]}" 6<&-
     fi
     echo "$here: qemu-i386 runs every 32-bit program of this machine while this session lasts" >&2
     mkdir -p /run/lock
