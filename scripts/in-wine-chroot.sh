@@ -12,6 +12,9 @@
 # - the chroot gets /proc, its own /dev/pts, /dev/shm, the machine's X server
 #   sockets and each FOLDER at the same path as here.
 #
+# The session holds ROOT locked, shared, while it lasts, so that
+# scripts/wine-chroot.sh does not remove the chroot under it.
+#
 # The session has mount and process namespaces of its own: when COMMAND ends,
 # or the session is killed, with SIGKILL too, the kernel ends every process
 # it started and drops every mount it made. Where the kernel gives each user
@@ -41,6 +44,13 @@ case ${PIKTO_WINE_SESSION-} in
         echo "$here: needs root, to mount, chroot and register qemu-i386 with binfmt_misc" >&2
         exit 1
     fi
+    # The session holds its chroot's folder, shared, as fd 5, for as long as
+    # any of its processes lives: scripts/wine-chroot.sh removes a chroot
+    # only with its folder locked exclusively, which it cannot be meanwhile.
+    # A chroot removed while the session waited here has no qemu-i386 left.
+    { [ -d "$root" ] && exec 5<"$root"; } ||
+        { echo "$here: $root is no folder (scripts/wine-chroot.sh makes it)" >&2; exit 1; }
+    flock --shared 5
     [ -x "$qemu" ] || { echo "$here: $root has no qemu-i386 (scripts/wine-chroot.sh makes it)" >&2; exit 1; }
     # The session's first process dies with unshare, SIGKILL or not, and the
     # kernel ends the rest of the session with it.

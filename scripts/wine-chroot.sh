@@ -14,8 +14,13 @@
 # The chroot is kept in the cache folder (PIKTO_CACHE, by default
 # ~/.cache/pikto) and made again when this script changes. Two runs at once
 # wait for each other; a half-made chroot, left by an interrupted run, is
-# removed and made again. Needs root (to mount, to chroot and to register
-# qemu) and binfmt_misc in the kernel.
+# removed and made again. Each run removes the chroots that other versions of
+# this script made, but not one that a session of scripts/in-wine-chroot.sh
+# uses: each session holds its chroot's folder locked, shared, for as long as
+# it lasts, and a chroot goes only under that lock, taken exclusively. Rather
+# than wait for such a session, which may run for the length of another
+# checkout's test, the run leaves that chroot to a later run. Needs root (to
+# mount, to chroot and to register qemu) and binfmt_misc in the kernel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=wine-chroot.sh
@@ -40,15 +45,15 @@ complete() {
     [ -f "$root/.complete" ] && [ -x "$root/usr/bin/qemu-i386" ] &&
         [ -x "$root/usr/lib/wine/wine64" ] && [ -x "$root/usr/lib/wine/wine" ]
 }
-if complete; then
-    echo "$root"
-    exit 0
-fi
 
-# Removes a folder that no mount reaches into, so that nothing of the
-# machine outside it is deleted with it.
-remove() {
-    local target
+# Removes a folder that no session uses and no mount of this namespace
+# reaches into, so that nothing of the machine outside it is deleted with it.
+# Sessions mount in namespaces of their own, which findmnt does not see here:
+# their lock tells of them.
+remove() (
+    exec 6<"$1"
+    flock --exclusive --nonblock 6 ||
+        { echo "$here: a session uses $1; not removing it" >&2; exit 1; }
     while IFS= read -r target; do
         if [ "$target" = "$1" ] || [[ $target == "$1"/* ]]; then
             echo "$here: $1 still has $target mounted in it; not removing it" >&2
@@ -56,7 +61,23 @@ remove() {
         fi
     done < <(findmnt --list --noheadings --output TARGET)
     rm -rf --one-file-system "$1"
-}
+)
+
+# Chroots that other versions of this script made, unless their own run is
+# making them still or a session uses them.
+for old in "$cache"/wine-trixie-*/; do
+    old=${old%/}
+    [ -d "$old" ] && [ "${old%.work}" != "$root" ] || continue
+    (
+        flock --nonblock 7 || { echo "$here: $old is being made; not removing it" >&2; exit 1; }
+        remove "$old"
+    ) 7>"${old%.work}.lock" || true
+done
+
+if complete; then
+    echo "$root"
+    exit 0
+fi
 work=$root.work
 [ ! -e "$work" ] || remove "$work"
 [ ! -e "$root" ] || remove "$root"
@@ -86,11 +107,4 @@ bash scripts/in-wine-chroot.sh "$work" chroot "$work" sh -ec '
 touch "$work/.complete"
 mv "$work" "$root"
 complete || { echo "$here: the chroot in $root lacks Wine or qemu-i386" >&2; exit 1; }
-
-# Chroots that earlier versions of this script made, unless one is in use.
-for old in "$cache"/wine-trixie-*/; do
-    old=${old%/}
-    [ "${old%.work}" != "$root" ] || continue
-    (flock --nonblock 7 && remove "$old") 7>"${old%.work}.lock" || true
-done
 echo "$root"
