@@ -8,7 +8,10 @@
 # the static Qt is made, in one folder, with one time, no owner, in name
 # order. Unpacked into an empty folder elsewhere, it builds with
 # scripts/build-windows.sh the same Pikto.exe, zip and installer, byte for
-# byte: the build folder reaches none of them. A checkout with changes that
+# byte: the build folder reaches none of them. It builds so as on a machine
+# with only the parts of scripts/install-deps.sh that build-windows.sh
+# installs, with CI set, under which a missing program is fatal: the programs
+# of the other parts are hidden from the build. A checkout with changes that
 # are not committed writes no archive, and the test is skipped.
 set -euo pipefail
 archive=$1 checkout=$2 executable=$3 zip=$4 setup=$5
@@ -45,9 +48,26 @@ for words in "qt6-base $qt_version" scripts/qt-windows.sh scripts/qt-windows-bui
     grep -qF "$words" "$note" || fail "qt-for-windows.txt does not say '$words'"
 done
 
-echo "Building the unpacked source in $work/$folder"
+# The programs of the parts that build-windows.sh does not install, hidden
+# in a mount namespace of the build's own behind an empty file that is no
+# program.
+packages=$(awk '/^ *\[(headless|tests|windows-tests)\]="/ { on = 1 } on { print } on && /"$/ { on = 0 }' \
+    "$work/$folder/scripts/install-deps.sh" | sed 's/^ *\[[a-z-]*\]="//; s/"$//')
+for package in xvfb lintian osslsigncode; do
+    [[ " $(echo $packages) " == *" $package "* ]] || fail "the package $package is not among those hidden: $packages"
+done
+# shellcheck disable=SC2086 # one package a word
+{ dpkg -L $packages 2>/dev/null || true; } | { grep -E '^/usr/s?bin/' || true; } | while read -r program; do
+    [ ! -f "$program" ] || [ -L "$program" ] || echo "$program"
+done >"$work/hidden"
+touch "$work/no-program"
+
+echo "Building the unpacked source in $work/$folder, with CI set and $(wc -l <"$work/hidden") programs hidden"
 start=$SECONDS
-if ! (cd "$work/$folder" && bash scripts/build-windows.sh) >"$work/build.log" 2>&1; then
+if ! unshare --user --map-root-user --mount bash -c '
+    while read -r program; do mount --bind "$1" "$program"; done <"$2"
+    cd "$3" && CI=1 bash scripts/build-windows.sh' \
+    hiding "$work/no-program" "$work/hidden" "$work/$folder" >"$work/build.log" 2>&1; then
     tail -n 40 "$work/build.log"
     fail "scripts/build-windows.sh failed in the unpacked source"
 else
