@@ -28,14 +28,14 @@ export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 wine_start() {
     local chroot_wine='' binds=()
     while [ "${1-}" != -- ]; do
-        case ${1-} in
+        [ $# -gt 0 ] || { echo "wine_start: no -- before the test's arguments" >&2; exit 2; }
+        case $1 in
         --chroot-wine) chroot_wine=yes; shift ;;
         --bind)
             [ $# -ge 2 ] || { echo "wine_start: --bind names no folder" >&2; exit 2; }
             binds+=(--bind "$2")
             shift 2
             ;;
-        '') echo "wine_start: no -- before the test's arguments" >&2; exit 2 ;;
         *) echo "wine_start: unknown option $1" >&2; exit 2 ;;
         esac
     done
