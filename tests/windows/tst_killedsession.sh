@@ -81,12 +81,16 @@ bash "$session_script" --bind "$work" "$root" bash -c '
     wait' in-wine-chroot "$work" "$root" 2>"$work/session.log" &
 session=$!
 # inside: whether the session has its first process in namespaces of its
-# own, which is then $inner.
+# own, which is then $inner, in the PID namespace $pid_namespace. The
+# session's short-lived children here (flock, unshare's probe) may end as
+# they are looked at: one whose namespace cannot be read is not it.
 inside() {
-    local process
+    local process namespace
     for process in $(pgrep -P "$session"); do
-        [ "$(readlink "/proc/$process/ns/pid" 2>/dev/null)" != "$(readlink /proc/self/ns/pid)" ] || continue
+        namespace=$(readlink "/proc/$process/ns/pid" 2>/dev/null) || continue
+        [ "$namespace" != "$(readlink /proc/self/ns/pid)" ] || continue
         inner=$process
+        pid_namespace=$namespace
         return 0
     done
     return 1
@@ -94,7 +98,6 @@ inside() {
 emulated() { [ "$(in_namespace pid "$pid_namespace" | while read -r p; do readlink "/proc/$p/exe"; done |
     grep -c -x -F "$qemu")" -ge 2 ]; }
 until_within 120 inside || { cat "$work/session.log"; echo "FAIL: the session did not start"; exit 1; }
-pid_namespace=$(readlink "/proc/$inner/ns/pid")
 # Should the kernel not end them, the wineservers would wait for ever.
 at_exit 'kill -KILL $(in_namespace pid "$pid_namespace") 2>/dev/null'
 until_within 300 emulated ||
