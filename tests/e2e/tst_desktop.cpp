@@ -568,6 +568,11 @@ void TestDesktop::toolkitOptionsChangeNothing()
     QFETCH(QStringList, arguments);
     const QList<QImage> plain = buttonsAndHelpSide();
     QCOMPARE(plain.size(), 2);
+    // Ended as its users end it: under emulation, a program killed while Wine
+    // still tidies up after its help window can take a process of Wine's
+    // down with it.
+    click(Exit);
+    QVERIFY(pikto->waitForFinished(30000));
     stopPikto();
     startPikto(arguments);
     if (QTest::currentTestFailed())
