@@ -228,8 +228,19 @@ void TestDesktop::startPikto(const QStringList &arguments)
 void TestDesktop::stopPikto()
 {
     if (pikto->state() != QProcess::NotRunning) {
-        pikto->kill();
-        pikto->waitForFinished();
+        // Closed as its users close it, so that Wine ends it as Windows would:
+        // under emulation, a program killed while Wine still tidies up after
+        // its windows can take one of Wine's own processes down with it. Killed
+        // only when it does not end.
+        const unsigned long shown = desktop->findWindow(QStringLiteral("Pikto"));
+        if (shown != 0)
+            desktop->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                              QString::number(shown), QStringLiteral("key"),
+                              QStringLiteral("alt+F4")});
+        if (shown == 0 || !pikto->waitForFinished(30000)) {
+            pikto->kill();
+            pikto->waitForFinished();
+        }
     }
     pikto.reset();
     QTRY_COMPARE_WITH_TIMEOUT(desktop->findWindow(QStringLiteral("Pikto")), 0ul, 30000);
@@ -568,11 +579,6 @@ void TestDesktop::toolkitOptionsChangeNothing()
     QFETCH(QStringList, arguments);
     const QList<QImage> plain = buttonsAndHelpSide();
     QCOMPARE(plain.size(), 2);
-    // Ended as its users end it: under emulation, a program killed while Wine
-    // still tidies up after its help window can take a process of Wine's
-    // down with it.
-    click(Exit);
-    QVERIFY(pikto->waitForFinished(30000));
     stopPikto();
     startPikto(arguments);
     if (QTest::currentTestFailed())
