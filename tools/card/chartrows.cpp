@@ -3,19 +3,9 @@
 
 #include "chartrows.h"
 
+#include "rowgenerator.h"
+
 #include <random>
-
-namespace {
-
-// A kind from 1 to 4, scaled from the generator's 32 bits as the program draws
-// it; the standard fixes the Mersenne Twister's output, so a seed gives the
-// same rows with every compiler.
-std::int32_t drawKind(std::mt19937 &generator)
-{
-    return static_cast<std::int32_t>((std::uint64_t{generator()} * 4) >> 32) + 1;
-}
-
-} // namespace
 
 std::vector<ChartSheet> chartSheets(int sheetCount, int lineCount, std::uint32_t seed)
 {
@@ -34,10 +24,13 @@ std::vector<ChartSheet> chartSheets(int sheetCount, int lineCount, std::uint32_t
                 }
                 return true;
             };
+            // Kinds drawn as the program draws them; the standard fixes the
+            // Mersenne Twister's output, so a seed gives the same rows with
+            // every compiler.
             rowrules::Row row;
             do {
                 for (std::int32_t &kind : row)
-                    kind = drawKind(generator);
+                    kind = rowgenerator::draw(generator, 4) + 1;
             } while (!fits(row));
             sheet.push_back(row);
         }
