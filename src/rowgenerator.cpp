@@ -16,6 +16,15 @@ bool equalsNeighbour(const rowrules::Row &candidate, int position, std::int32_t 
     return left || right;
 }
 
+class Unobserved final : public Observer
+{
+public:
+    void positionDrawn(int, int) override {}
+    void kindDrawing(int) override {}
+    void comparing() override {}
+    bool stopRequested() override { return false; }
+};
+
 } // namespace
 
 int draw(std::mt19937 &generator, int bound)
@@ -51,6 +60,12 @@ rowrules::Row generate(std::mt19937 &generator, const rowrules::Row &shown, Obse
         observer.comparing();
     } while (rowrules::samePlaces(candidate, shown) >= 3);
     return candidate;
+}
+
+rowrules::Row generate(std::mt19937 &generator, const rowrules::Row &shown)
+{
+    Unobserved unobserved;
+    return generate(generator, shown, unobserved);
 }
 
 } // namespace rowgenerator

@@ -41,5 +41,7 @@ int draw(std::mt19937 &generator, int bound);
 // read at each acceptance test, so a generation run inside this one, which
 // stores a row of its own meanwhile, is taken into account.
 rowrules::Row generate(std::mt19937 &generator, const rowrules::Row &shown, Observer &observer);
+// The same for a face that neither traces a generation nor cuts it short.
+rowrules::Row generate(std::mt19937 &generator, const rowrules::Row &shown);
 
 } // namespace rowgenerator

@@ -23,16 +23,6 @@ std::int32_t MaxSymbolSize = 0;
 rowrules::Row CurrentRow{};
 std::mt19937 Generator;
 
-// A page has no trace panel and no event pass inside a draw.
-class UntracedGeneration final : public rowgenerator::Observer
-{
-public:
-    void positionDrawn(int, int) override {}
-    void kindDrawing(int) override {}
-    void comparing() override {}
-    bool stopRequested() override { return false; }
-};
-
 } // namespace
 
 // The size bounds come from the viewport's width when the program starts, and
@@ -57,11 +47,11 @@ PIKTO_EXPORT(increaseSize) void increaseSize()
 
 PIKTO_EXPORT(symbolSize) int symbolSize() { return SymbolSize; }
 
+// A page has no trace panel and no event pass inside a draw.
 PIKTO_EXPORT(newRow) void newRow(std::uint32_t seed)
 {
     Generator.seed(seed);
-    UntracedGeneration untraced;
-    CurrentRow = rowgenerator::generate(Generator, CurrentRow, untraced);
+    CurrentRow = rowgenerator::generate(Generator, CurrentRow);
 }
 
 // The kind in a place of the row, 0 to 5 from the left; 0 before the first row

@@ -18,15 +18,6 @@
 
 namespace {
 
-class Untraced final : public rowgenerator::Observer
-{
-public:
-    void positionDrawn(int, int) override {}
-    void kindDrawing(int) override {}
-    void comparing() override {}
-    bool stopRequested() override { return false; }
-};
-
 // The row's places and the slot under each point of three lines across it.
 void printLayout(int width, int height, int size)
 {
@@ -97,7 +88,6 @@ int main()
     }
 
     std::mt19937 generator;
-    Untraced untraced;
     for (std::uint32_t chain = 0; chain < 200; ++chain) {
         rowrules::Row shown{};
         std::printf("rows %u:", chain);
@@ -106,7 +96,7 @@ int main()
             const std::uint32_t seed =
                 chain % 10 == 0 ? chain : chain * 2654435761u + step * 40503u;
             generator.seed(seed);
-            shown = rowgenerator::generate(generator, shown, untraced);
+            shown = rowgenerator::generate(generator, shown);
             std::printf(" ");
             for (const std::int32_t kind : shown)
                 std::printf("%d", kind);
