@@ -3,7 +3,8 @@
 
 # The download page for families, in site/: a Polish index.html and an
 # English en.html beside the downloads that SHA256SUMS lists, the card, the
-# chart, the licence and their pictures, for a distributor to upload as it is.
+# chart, the licence and their pictures, and Pikto in the browser in app/, for
+# a distributor to upload as it is.
 # Its texts come from the AppStream metadata, the downloads' READMEs and
 # README.md (tools/site/writesite.py).
 set(PIKTO_SITE_DIR ${PROJECT_BINARY_DIR}/site)
@@ -11,7 +12,11 @@ set(PIKTO_SITE_WRITER ${PROJECT_SOURCE_DIR}/tools/site/writesite.py)
 set(site_files ${printables} ${PIKTO_DOWNLOAD_DIR}/LICENSE.txt ${PROJECT_SOURCE_DIR}/tools/site/site.css
     ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/card.png
     ${PROJECT_SOURCE_DIR}/docs/chart.png)
-set(site_texts --metainfo ${PROJECT_SOURCE_DIR}/resources/linux/${PIKTO_APP_ID}.metainfo.xml.in
+# Pikto in the browser comes from the native build, which build-windows.sh
+# makes with the web edition.
+set(site_app ${PIKTO_HOST_BUILD}/web/app)
+set(site_texts --app ${site_app}
+    --metainfo ${PROJECT_SOURCE_DIR}/resources/linux/${PIKTO_APP_ID}.metainfo.xml.in
     --readme en=${PIKTO_DOWNLOAD_DIR}/README.txt --readme pl=${PIKTO_DOWNLOAD_DIR}/CZYTAJ.txt
     --packaging ${PROJECT_SOURCE_DIR}/README.md)
 # The writer and its arguments but the folder it writes, for the test that
@@ -24,6 +29,7 @@ add_custom_command(
     DEPENDS ${PIKTO_SITE_WRITER} ${PIKTO_CHECKSUMS} ${checksummed} ${site_files}
         ${PROJECT_SOURCE_DIR}/resources/linux/${PIKTO_APP_ID}.metainfo.xml.in
         ${PIKTO_DOWNLOAD_DIR}/README.txt ${PIKTO_DOWNLOAD_DIR}/CZYTAJ.txt ${PROJECT_SOURCE_DIR}/README.md
+        ${site_app}/index.html
     COMMENT "Writing the download page"
     VERBATIM)
 add_custom_target(piktosite ALL DEPENDS ${PIKTO_SITE_DIR}/index.html ${PIKTO_SITE_DIR}/en.html)

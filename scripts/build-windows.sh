@@ -10,8 +10,10 @@
 # it in a cache. Beside it go what a Windows user downloads: the portable
 # build-windows/Pikto-<version>-windows.zip, the installer
 # build-windows/Pikto-<version>-setup.exe and, from a git checkout, the
-# source build-windows/Pikto-<version>-source.tar.xz. With --tests, also what
-# the tests of the Windows program need, for ctest --test-dir build-windows.
+# source build-windows/Pikto-<version>-source.tar.xz; and the download page,
+# build-windows/site/, with Pikto in the browser from the native build. With
+# --tests, also what the tests of the Windows program need, for ctest
+# --test-dir build-windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=OFF
@@ -29,15 +31,17 @@ done
 # resource test reads the executable's resources, and its card and chart are
 # what the Windows download's are compared with: a build/ that
 # scripts/start.sh made without the tests is given them.
-targets=(renderartwork iconfile card)
+targets=(renderartwork iconfile card piktowebapp)
 if [ "$tests" = ON ]; then
-    bash scripts/install-deps.sh build headless tests windows windows-tests
+    bash scripts/install-deps.sh build headless tests windows windows-tests web
     grep -qx 'BUILD_TESTING:BOOL=ON' build/CMakeCache.txt 2>/dev/null || cmake --preset dev
     targets+=(tst_desktop tst_windowsresources piktoprintables)
 else
-    bash scripts/install-deps.sh build windows
+    bash scripts/install-deps.sh build windows web
     [ -f build/CMakeCache.txt ] || cmake --preset start
 fi
+# The download page offers Pikto in the browser, which the native build writes.
+grep -qx 'PIKTO_WEB:BOOL=ON' build/CMakeCache.txt || cmake -S . -B build -DPIKTO_WEB=ON
 qt=$(bash scripts/qt-windows.sh)
 cmake --build build --parallel "$(nproc)" --target "${targets[@]}"
 

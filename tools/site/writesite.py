@@ -49,6 +49,11 @@ LABELS = {
         "linux": "Pikto w Linuksie",
         "linux_text": "Pikto działa też w Linuksie. W Debianie 12 rozpakuj archiwum z kodem "
         "źródłowym, a w jego folderze zbuduj pakiet Debiana i zainstaluj go:",
+        "app": "Pikto w przeglądarce",
+        "app_text": "Ten sam program na tablecie, telefonie, Chromebooku albo Macu, bez instalacji; "
+        "raz otwarty działa też bez internetu.",
+        "app_home": "Aby mieć go zawsze pod ręką, wybierz w menu przeglądarki "
+        "„Dodaj do ekranu głównego” (na komputerze: „Zainstaluj”).",
     },
     "en": {
         "language": "Polski",
@@ -67,10 +72,18 @@ LABELS = {
         "linux": "Pikto on Linux",
         "linux_text": "Pikto runs on Linux too. On Debian 12, unpack the source archive, and in "
         "its folder build a Debian package and install it:",
+        "app": "Pikto in the browser",
+        "app_text": "The same program on a tablet, phone, Chromebook or Mac, with nothing to "
+        "install; once opened, it works offline too.",
+        "app_home": "To keep it at hand, choose “Add to Home screen” in the browser's menu "
+        "(on a computer: “Install”).",
     },
 }
 # What each download is, by the end of its name, in the order the page lists them.
 DOWNLOAD_KINDS = {"-setup.exe": "setup", "-windows.zip": "zip", "-source.tar.xz": "source"}
+# The folder of the site that holds Pikto in the browser, and its page.
+APP_FOLDER = "app"
+APP_PAGE = "index.html"
 # The printed sheets whose first page the page shows, by the file that holds it.
 PRINTABLE_PICTURES = {"pikto-card-a4.pdf": "card", "pikto-chart-a4.pdf": "chart"}
 
@@ -229,6 +242,14 @@ class Page:
             f'<p>{self.linked(self.labels["linux_text"])}</p>\n<pre><code>{code}</code></pre>\n</section>'
         )
 
+    def app(self):
+        labels = self.labels
+        return (
+            f'<section aria-labelledby="app"><h2 id="app">{labels["app"]}</h2>\n'
+            f'<p><a href="{APP_FOLDER}/{APP_PAGE}">{labels["app"]}</a>: {labels["app_text"]}</p>\n'
+            f'<p>{labels["app_home"]}</p>\n</section>'
+        )
+
     def html(self):
         labels = self.labels
         summary = html.escape(self.metainfo.summaries[self.language])
@@ -261,6 +282,7 @@ class Page:
             f"<p>{self.release()}</p>",
             self.download_list(),
             "</section>",
+            self.app(),
         ]
         for number, (heading, blocks) in enumerate(self.sections, start=1):
             body.append(f'<section aria-labelledby="s{number}"><h2 id="s{number}">{html.escape(heading)}</h2>')
@@ -299,6 +321,7 @@ def main():
     parser.add_argument("--readme", action="append", required=True, help="<language>=<README>")
     parser.add_argument("--packaging", required=True)
     parser.add_argument("--checksums", required=True)
+    parser.add_argument("--app", required=True, help="the folder of Pikto in the browser")
     parser.add_argument("--site", required=True, help="the folder to write, emptied first")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
@@ -319,6 +342,11 @@ def main():
         with open(published[name], "rb") as file:
             if hashlib.sha256(file.read()).hexdigest() != checksum:
                 fail(f"{name} is not the file that SHA256SUMS lists")
+    app_files = sorted(
+        name for name in os.listdir(args.app) if os.path.isfile(os.path.join(args.app, name))
+    ) if os.path.isdir(args.app) else []
+    if APP_PAGE not in app_files:
+        fail(f"{args.app} holds no {APP_PAGE} of Pikto in the browser")
     metainfo = Metainfo(args.metainfo)
     readmes = dict(readme.split("=", 1) for readme in args.readme)
     commands = packaging_commands(args.packaging)
@@ -335,6 +363,9 @@ def main():
     os.makedirs(args.site)
     for name, path in published.items():
         shutil.copyfile(path, os.path.join(args.site, name))
+    os.makedirs(os.path.join(args.site, APP_FOLDER))
+    for name in app_files:
+        shutil.copyfile(os.path.join(args.app, name), os.path.join(args.site, APP_FOLDER, name))
     for page, text in pages.items():
         with open(os.path.join(args.site, page), "w", encoding="utf-8", newline="\n") as file:
             file.write(text)
