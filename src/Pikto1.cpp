@@ -8,6 +8,7 @@
 #include "help1.h"
 #include "platform.h"
 #include "resizenotifier.h"
+#include "rowgenerator.h"
 #include "rowmath.h"
 #include "symbolloader.h"
 
@@ -33,15 +34,6 @@ std::mt19937 Generator;
 // Generations running now, one inside another.
 int RunningGenerations = 0;
 
-using Candidate = std::array<std::int32_t, 6>;
-constexpr std::int32_t Empty = -1;
-
-// A uniformly distributed integer from 0 to bound - 1.
-int Draw(int bound)
-{
-    return static_cast<int>((std::uint64_t{Generator()} * static_cast<std::uint64_t>(bound)) >> 32);
-}
-
 // Every draw leaves a line on the trace panel and lets waiting events run, so
 // any handler, another shuffle included, can run inside a generation. At the
 // deepest nesting allowed, user input waits for the generations to return.
@@ -63,40 +55,33 @@ public:
     NestedGeneration &operator=(const NestedGeneration &) = delete;
 };
 
-void TracePositionDraw(int position, int kind)
+// The trace of one generation, and the trace panel's click that cuts its
+// position search short.
+class TracedGeneration final : public rowgenerator::Observer
 {
-    char line[32];
-    const int length = std::snprintf(line, sizeof line, "repeat 1-4 ::%d::%d", position, kind);
-    Trace({line, static_cast<std::size_t>(length)});
-}
+public:
+    void positionDrawn(int position, int kind) override
+    {
+        char line[32];
+        const int length = std::snprintf(line, sizeof line, "repeat 1-4 ::%d::%d", position, kind);
+        Trace({line, static_cast<std::size_t>(length)});
+    }
 
-// The trace of a kind draw names the position only as first, middle or last.
-void TraceKindDraw(int position)
-{
-    if (position == 1)
-        Trace("repeat\" 1");
-    else if (position == 6)
-        Trace("repeat\" 6");
-    else
-        Trace("repeat\" 2-5");
-}
+    // The trace of a kind draw names the position only as first, middle or last.
+    void kindDrawing(int position) override
+    {
+        if (position == 1)
+            Trace("repeat\" 1");
+        else if (position == 6)
+            Trace("repeat\" 6");
+        else
+            Trace("repeat\" 2-5");
+    }
 
-bool EqualsNeighbour(const Candidate &candidate, int position, std::int32_t kind)
-{
-    const bool left = position > 1 && candidate[position - 2] == kind;
-    const bool right = position < 6 && candidate[position] == kind;
-    return left || right;
-}
+    void comparing() override { Trace("compareIndexes"); }
 
-// Accepts a candidate that repeats the row on show in at most two places.
-bool CompareIndexes(const Candidate &candidate)
-{
-    Trace("compareIndexes");
-    int same = 0;
-    for (std::size_t i = 0; i < candidate.size(); ++i)
-        same += candidate[i] == CurrentRow[i] ? 1 : 0;
-    return same < 3;
-}
+    bool stopRequested() override { return StopFlag == 1; }
+};
 
 } // namespace
 
@@ -187,19 +172,18 @@ void TPikto::mouseMoveEvent(QMouseEvent *event)
     FormMouseMove(position.x(), position.y());
 }
 
-// Below the row's top edge, the column of a slot reaches one pixel past its
-// right edge; there is no lower limit.
+// Each slot's column is taken from the slot as it stands now.
 void TPikto::FormMouseMove(int X, int Y)
 {
-    if (Y > ui.Image1->y()) {
-        for (const SymbolView *slot : RowSlots()) {
-            if (slot->x() <= X && X <= slot->x() + slot->width()) {
-                PlaceArrow(slot);
-                return;
-            }
-        }
-    }
-    HideArrow();
+    const auto row = RowSlots();
+    std::array<rowmath::Column, 6> columns;
+    for (std::size_t k = 0; k < row.size(); ++k)
+        columns[k] = {row[k]->x(), row[k]->width()};
+    const int slot = rowmath::columnSlot(columns, ui.Image1->y(), X, Y);
+    if (slot < 0)
+        HideArrow();
+    else
+        PlaceArrow(row[static_cast<std::size_t>(slot)]);
 }
 
 void TPikto::Image1MouseEnter() { PlaceArrow(ui.Image1); }
@@ -274,31 +258,8 @@ void GenerateRow()
     const NestedGeneration running;
     Generator.seed(TickCount());
     StopFlag = 0;
-    Candidate candidate;
-    do {
-        candidate.fill(Empty);
-        // One place for each kind first, so that all four kinds occur.
-        for (std::int32_t kind = 1; kind <= 4; ++kind) {
-            int position = 0;
-            do {
-                position = Draw(6) + 1;
-                TracePositionDraw(position, kind);
-            } while (candidate[position - 1] != Empty && StopFlag != 1);
-            candidate[position - 1] = kind;
-        }
-        // Then the places left over, each differing from its neighbours.
-        for (int position = 1; position <= 6; ++position) {
-            if (candidate[position - 1] != Empty)
-                continue;
-            std::int32_t kind = 0;
-            do {
-                TraceKindDraw(position);
-                kind = Draw(4) + 1;
-            } while (EqualsNeighbour(candidate, position, kind));
-            candidate[position - 1] = kind;
-        }
-    } while (!CompareIndexes(candidate));
-    CurrentRow = candidate;
+    TracedGeneration trace;
+    CurrentRow = rowgenerator::generate(Generator, CurrentRow, trace);
 }
 
 const SymbolPicture &KindPicture(std::int32_t kind)
@@ -327,8 +288,7 @@ void PlaceArrow(const QWidget *slot)
 {
     QWidget *head = Pikto->ui.Shape1;
     QWidget *shaft = Pikto->ui.Shape2;
-    // The arrow's tip stays 30 pixels below the slot.
-    shaft->move(shaft->x(), slot->y() + slot->height() + head->height() + 30);
+    shaft->move(shaft->x(), rowmath::shaftTop(slot->y(), slot->height(), head->height()));
     shaft->move(rowmath::shaftLeft(slot->x(), slot->width(), shaft->width()), shaft->y());
     head->show();
     shaft->show();

@@ -3,6 +3,8 @@
 
 #include "aboveanchor.h"
 
+#include "rowmath.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -24,6 +26,6 @@ bool AboveAnchor::eventFilter(QObject *watched, QEvent *event)
 
 void AboveAnchor::follow()
 {
-    follower->move(target->x() + target->width() / 2 - follower->width() / 2,
-                   target->y() - follower->height());
+    follower->move(rowmath::anchorLeft(target->x(), target->width(), follower->width()),
+                   rowmath::anchorTop(target->y(), follower->height()));
 }

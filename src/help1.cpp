@@ -119,7 +119,12 @@ void THelp::keepOnScreen()
     if (!screen)
         screen = this->screen();
     const QRect frame = frameGeometry();
-    const QRect kept = helpmath::keptInside(frame, screen->availableGeometry());
+    const QRect area = screen->availableGeometry();
+    const QRect kept(
+        QPoint(helpmath::keptStart(frame.x(), frame.width(), area.x(), area.width()),
+               helpmath::keptStart(frame.y(), frame.height(), area.y(), area.height())),
+        QSize(helpmath::keptSize(frame.width(), area.width()),
+              helpmath::keptSize(frame.height(), area.height())));
     if (kept == frame)
         return;
     resize(size() - (frame.size() - kept.size()));

@@ -13,13 +13,11 @@ int closeButtonLeft(int clientWidth, bool barShown, int barWidth, int buttonWidt
     return innerWidth - buttonWidth - 2;
 }
 
-QRect keptInside(const QRect &frame, const QRect &area)
+int keptSize(int size, int areaSize) { return std::min(size, areaSize); }
+
+int keptStart(int start, int size, int areaStart, int areaSize)
 {
-    const QSize size = frame.size().boundedTo(area.size());
-    const int left =
-        std::clamp(frame.left(), area.left(), area.left() + area.width() - size.width());
-    const int top = std::clamp(frame.top(), area.top(), area.top() + area.height() - size.height());
-    return {QPoint(left, top), size};
+    return std::clamp(start, areaStart, areaStart + areaSize - keptSize(size, areaSize));
 }
 
 } // namespace helpmath

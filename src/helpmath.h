@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include <QRect>
-
 // Whole-pixel arithmetic of the help window, free of widgets so that it can be
-// checked without a window.
+// checked without a window and shared by every face of the program.
 namespace helpmath {
 
 // Left edge of the close button, in the window's coordinates: its right edge
@@ -15,9 +13,10 @@ namespace helpmath {
 // bar comes or goes, and covers the bar's upper end meanwhile.
 int closeButtonLeft(int clientWidth, bool barShown, int barWidth, int buttonWidth);
 
-// Bounds of a window's frame moved just enough to lie inside a screen's
-// available area, and made smaller only where the frame is larger than that
-// area. A frame that lies inside already keeps its bounds.
-QRect keptInside(const QRect &frame, const QRect &area);
+// A window kept inside an area, one axis at a time: it is made smaller only
+// where it is larger than the area, and moved just enough to lie inside it. A
+// window that lies inside already keeps its place and size.
+int keptSize(int size, int areaSize);
+int keptStart(int start, int size, int areaStart, int areaSize);
 
 } // namespace helpmath

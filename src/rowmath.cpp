@@ -45,9 +45,33 @@ int rowTop(int clientHeight, int buttonBandBottom, int symbolSize)
     return roundHalfEven((clientHeight - buttonBandBottom - symbolSize) / 2.0);
 }
 
+int columnSlot(const std::array<Column, 6> &columns, int rowTopEdge, int x, int y)
+{
+    if (y <= rowTopEdge)
+        return -1;
+    for (std::size_t slot = 0; slot < columns.size(); ++slot) {
+        const Column &column = columns[slot];
+        if (column.left <= x && x <= column.left + column.width)
+            return static_cast<int>(slot);
+    }
+    return -1;
+}
+
 int shaftLeft(int slotLeft, int slotWidth, int shaftWidth)
 {
     return slotLeft + roundHalfEven((slotWidth - shaftWidth) / 2.0);
 }
+
+int shaftTop(int slotTop, int slotHeight, int headHeight)
+{
+    return slotTop + slotHeight + headHeight + 30;
+}
+
+int anchorLeft(int targetLeft, int targetWidth, int followerWidth)
+{
+    return targetLeft + targetWidth / 2 - followerWidth / 2;
+}
+
+int anchorTop(int targetTop, int followerHeight) { return targetTop - followerHeight; }
 
 } // namespace rowmath

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+
 // Whole-pixel arithmetic of the symbol row. It knows no widget, so every rule
 // can be checked without a window.
 namespace rowmath {
@@ -26,7 +28,28 @@ int rowLeft(int clientWidth, int symbolSize);
 // stands above the middle of the area below the button band.
 int rowTop(int clientHeight, int buttonBandBottom, int symbolSize);
 
+// The columns of the six slots: a column reaches from a slot's left edge to
+// one pixel past its right edge.
+struct Column
+{
+    int left;
+    int width;
+};
+
+// The slot (0 to 5) whose column holds a point on the window's background below
+// the row's top edge, or -1 where the arrow is to be hidden: above the row, in
+// a gap, beside the row. There is no lower limit.
+int columnSlot(const std::array<Column, 6> &columns, int rowTopEdge, int x, int y);
+
 // Left edge of the arrow's shaft, centred under a slot.
 int shaftLeft(int slotLeft, int slotWidth, int shaftWidth);
+// Top edge of the shaft: the head on it ends with its tip 30 pixels below the
+// slot.
+int shaftTop(int slotTop, int slotHeight, int headHeight);
+
+// Where a control stands on another one: centred on it, its lower edge on the
+// other's top edge, as the arrow's head stands on its shaft.
+int anchorLeft(int targetLeft, int targetWidth, int followerWidth);
+int anchorTop(int targetTop, int followerHeight);
 
 } // namespace rowmath

@@ -108,7 +108,10 @@ void TestHelpPlacement::keptInsideMovesJustEnough()
     QFETCH(QRect, frame);
     QFETCH(QRect, area);
     QFETCH(QRect, kept);
-    QCOMPARE(helpmath::keptInside(frame, area), kept);
+    QCOMPARE(helpmath::keptStart(frame.x(), frame.width(), area.x(), area.width()), kept.x());
+    QCOMPARE(helpmath::keptStart(frame.y(), frame.height(), area.y(), area.height()), kept.y());
+    QCOMPARE(helpmath::keptSize(frame.width(), area.width()), kept.width());
+    QCOMPARE(helpmath::keptSize(frame.height(), area.height()), kept.height());
 }
 
 void TestHelpPlacement::opensWhollyOnTheScreen_data()

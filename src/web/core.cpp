@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web edition's core: the desktop program's row state, size steps, row
+// layout, row generation, arrow placement and help window placement, for the
+// page's script to call. The script only draws and handles events; every
+// size, place and row comes from here.
+
+#include "helpmath.h"
+#include "rowgenerator.h"
+#include "rowmath.h"
+
+#include <cstdint>
+#include <random>
+
+#define PIKTO_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::int32_t SymbolSize = 0;
+std::int32_t MinSymbolSize = 0;
+std::int32_t MaxSymbolSize = 0;
+rowrules::Row CurrentRow{};
+std::mt19937 Generator;
+
+// A page has no trace panel and no event pass inside a draw.
+class UntracedGeneration final : public rowgenerator::Observer
+{
+public:
+    void positionDrawn(int, int) override {}
+    void kindDrawing(int) override {}
+    void comparing() override {}
+    bool stopRequested() override { return false; }
+};
+
+} // namespace
+
+// The size bounds come from the viewport's width when the program starts, and
+// never change after.
+PIKTO_EXPORT(start) void start(int viewportWidth)
+{
+    MaxSymbolSize = rowmath::maxSymbolSize(viewportWidth);
+    SymbolSize = MaxSymbolSize;
+    MinSymbolSize = rowmath::minSymbolSize(MaxSymbolSize);
+    CurrentRow.fill(0);
+}
+
+PIKTO_EXPORT(decreaseSize) void decreaseSize()
+{
+    SymbolSize = rowmath::decreasedSize(SymbolSize, MinSymbolSize);
+}
+
+PIKTO_EXPORT(increaseSize) void increaseSize()
+{
+    SymbolSize = rowmath::increasedSize(SymbolSize, MaxSymbolSize);
+}
+
+PIKTO_EXPORT(symbolSize) int symbolSize() { return SymbolSize; }
+
+PIKTO_EXPORT(newRow) void newRow(std::uint32_t seed)
+{
+    Generator.seed(seed);
+    UntracedGeneration untraced;
+    CurrentRow = rowgenerator::generate(Generator, CurrentRow, untraced);
+}
+
+// The kind in a place of the row, 0 to 5 from the left; 0 before the first row
+// and for a place that is no place of the row.
+PIKTO_EXPORT(kind) int kind(int position)
+{
+    return position >= 0 && position < 6 ? CurrentRow[static_cast<unsigned>(position)] : 0;
+}
+
+PIKTO_EXPORT(rowLeft) int rowLeft(int clientWidth)
+{
+    return rowmath::rowLeft(clientWidth, SymbolSize);
+}
+
+PIKTO_EXPORT(slotLeft) int slotLeft(int clientWidth, int slot)
+{
+    return rowLeft(clientWidth) + 2 * slot * SymbolSize;
+}
+
+PIKTO_EXPORT(rowTop) int rowTop(int clientHeight, int buttonBandBottom)
+{
+    return rowmath::rowTop(clientHeight, buttonBandBottom, SymbolSize);
+}
+
+PIKTO_EXPORT(columnSlot)
+int columnSlot(int x, int y, int clientWidth, int clientHeight, int buttonBandBottom)
+{
+    std::array<rowmath::Column, 6> columns;
+    for (int slot = 0; slot < 6; ++slot)
+        columns[static_cast<unsigned>(slot)] = {slotLeft(clientWidth, slot), SymbolSize};
+    return rowmath::columnSlot(columns, rowTop(clientHeight, buttonBandBottom), x, y);
+}
+
+PIKTO_EXPORT(shaftLeft) int shaftLeft(int slotLeft, int slotWidth, int shaftWidth)
+{
+    return rowmath::shaftLeft(slotLeft, slotWidth, shaftWidth);
+}
+
+PIKTO_EXPORT(shaftTop) int shaftTop(int slotTop, int slotHeight, int headHeight)
+{
+    return rowmath::shaftTop(slotTop, slotHeight, headHeight);
+}
+
+PIKTO_EXPORT(anchorLeft) int anchorLeft(int targetLeft, int targetWidth, int followerWidth)
+{
+    return rowmath::anchorLeft(targetLeft, targetWidth, followerWidth);
+}
+
+PIKTO_EXPORT(anchorTop) int anchorTop(int targetTop, int followerHeight)
+{
+    return rowmath::anchorTop(targetTop, followerHeight);
+}
+
+PIKTO_EXPORT(closeButtonLeft)
+int closeButtonLeft(int clientWidth, int barShown, int barWidth, int buttonWidth)
+{
+    return helpmath::closeButtonLeft(clientWidth, barShown != 0, barWidth, buttonWidth);
+}
+
+PIKTO_EXPORT(keptStart) int keptStart(int start, int size, int areaStart, int areaSize)
+{
+    return helpmath::keptStart(start, size, areaStart, areaSize);
+}
+
+PIKTO_EXPORT(keptSize) int keptSize(int size, int areaSize)
+{
+    return helpmath::keptSize(size, areaSize);
+}

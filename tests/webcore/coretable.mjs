@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// node coretable.mjs <pikto-core.wasm>
+//
+// Prints the web edition's WebAssembly core's answers to the table of inputs
+// that coretable.cpp gives the desktop program, line for line in its form.
+import { readFileSync } from 'node:fs';
+
+const [wasm] = process.argv.slice(2);
+if (!wasm) {
+    console.error('usage: node coretable.mjs <pikto-core.wasm>');
+    process.exit(2);
+}
+const { instance } = await WebAssembly.instantiate(readFileSync(wasm), {});
+const core = instance.exports;
+const lines = [];
+const print = (line) => lines.push(line);
+
+// The size steps, walked from the bounds that start() sets.
+function sizesAfterStart(width) {
+    core.start(width);
+    const max = core.symbolSize();
+    const steps = [];
+    for (let last = 0; core.symbolSize() !== last;) {
+        last = core.symbolSize();
+        core.decreaseSize();
+        if (core.symbolSize() !== last) steps.push(core.symbolSize());
+    }
+    const min = core.symbolSize();
+    steps.push('/');
+    for (let last = 0; core.symbolSize() !== last;) {
+        last = core.symbolSize();
+        core.increaseSize();
+        if (core.symbolSize() !== last) steps.push(core.symbolSize());
+    }
+    return { max, min, steps };
+}
+
+for (let width = 320; width <= 3840; width += 1) {
+    const { max, min, steps } = sizesAfterStart(width);
+    print(`width ${width}: ${max} ${min}: ${steps.join(' ')}`);
+    // The size now is the largest again; the smallest is one walk down.
+    for (const height of [0, 41, 42, 360, 446, 768, 1017]) {
+        const left = core.rowLeft(width);
+        const top = core.rowTop(height, 42);
+        while (core.symbolSize() !== min) core.decreaseSize();
+        const topAtMin = core.rowTop(height, 42);
+        while (core.symbolSize() !== max) core.increaseSize();
+        print(`places ${width} ${height}: ${left} ${top} ${topAtMin}`);
+    }
+}
+
+for (const width of [627, 740, 1024, 1920]) {
+    const height = Math.floor((width * 9) / 16);
+    core.start(width);
+    for (let last = 0; core.symbolSize() !== last; core.decreaseSize()) {
+        last = core.symbolSize();
+        const size = core.symbolSize();
+        const left = core.rowLeft(width);
+        const top = core.rowTop(height, 42);
+        print(`layout ${width} ${height} ${size}: ${left} ${top}`);
+        for (const y of [top, top + 1, height - 1]) {
+            let slots = '';
+            for (let x = left - 2; x <= left + 11 * size + 2; x += 1) {
+                const slot = core.columnSlot(x, y, width, height, 42);
+                slots += slot < 0 ? '-' : String(slot);
+            }
+            print(`columns ${y}: ${slots}`);
+        }
+    }
+}
+
+for (let slotWidth = 0; slotWidth <= 400; slotWidth += 1) {
+    print(`arrow ${slotWidth}: ${core.shaftLeft(-37, slotWidth, 18)} ${core.shaftTop(slotWidth - 100, slotWidth, 76)} `
+        + `${core.anchorLeft(slotWidth - 100, 18, 56)} ${core.anchorLeft(slotWidth, slotWidth % 23, slotWidth % 57)} `
+        + `${core.anchorTop(slotWidth * 3 - 400, slotWidth % 77)}`);
+}
+
+for (let width = -100; width <= 800; width += 3) {
+    let line = `help ${width}: ${core.closeButtonLeft(width, 0, 17, 91)} ${core.closeButtonLeft(width, 1, 17, 91)}`;
+    for (const area of [0, 300, 654, 1024]) {
+        line += ` ${core.keptSize(width, area)} ${core.keptStart(377 - width, width, 20, area)}`;
+    }
+    print(line);
+}
+
+for (let chain = 0; chain < 200; chain += 1) {
+    core.start(1920);
+    let line = `rows ${chain}:`;
+    for (let step = 0; step < 50; step += 1) {
+        const seed = chain % 10 === 0 ? chain : (Math.imul(chain, 2654435761) + Math.imul(step, 40503)) >>> 0;
+        core.newRow(seed);
+        line += ' ' + [0, 1, 2, 3, 4, 5].map((place) => core.kind(place)).join('');
+    }
+    print(line);
+}
+process.stdout.write(lines.join('\n') + '\n');
