@@ -403,10 +403,26 @@ async function checkHelp(browser, layouts, core) {
         check(page.row.join() === rowBefore.join() && !page.shaft,
             `${where}: the page behind the help window took the pointer`);
         // Neither Escape nor Enter closes it, wherever the focus is.
-        for (const key of ['Escape', 'Enter', 'Escape', 'Escape']) await tab.keyboard.press(key);
-        await tab.focus('#THelp-Button1');
-        for (const key of ['Enter', 'Escape', 'Enter']) await tab.keyboard.press(key);
-        check((await readPage(tab)).helpOpen, `${where}: Escape or Enter closed the help window`);
+        // The browser closes a dialog a moment after the key.
+        const afterKeys = () => tab.evaluate(() => new Promise((resolve) => {
+            requestAnimationFrame(() => setTimeout(resolve, 100));
+        }));
+        // Escape again and again: a page that only cancels the first one
+        // would close at the second.
+        for (const [focus, key] of [['#MemoHelp1', 'Escape'], ['#MemoHelp1', 'Enter'], ['#MemoHelp1', 'Escape'],
+            ['#THelp-Button1', 'Enter'], ['#THelp-Button1', 'Escape'], ['#THelp-Button1', 'Escape']]) {
+            await tab.focus(focus);
+            await tab.keyboard.press(key);
+            await afterKeys();
+            if (!(await readPage(tab)).helpOpen) {
+                fail(`${where}: ${key} on ${focus} closed the help window`);
+                break;
+            }
+        }
+        if (!(await readPage(tab)).helpOpen) {
+            await tab.close();
+            continue;
+        }
         await tab.click('#THelp-Button1');
         page = await readPage(tab);
         check(!page.helpOpen, `${where}: "Close help" left it open`);

@@ -40,8 +40,6 @@ CORE_SCRIPT = "core.js"
 CACHE_PREFIX = "pikto-app-"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 WASM_MAGIC = b"\0asm"
-SPDX_SCRIPT = ("// SPDX-FileCopyrightText: 2026 The Pikto developers\n"
-               "// SPDX-License-Identifier: GPL-3.0-or-later\n")
 
 
 def fail(message):
@@ -260,7 +258,10 @@ def write_app(args):
     core = read_bytes(args.core)
     if not core.startswith(WASM_MAGIC):
         fail(f"{args.core} is no WebAssembly module")
-    files[CORE_SCRIPT] = (SPDX_SCRIPT + "// The core, Pikto's C++ compiled to WebAssembly.\n"
+    # The core's script carries the licence of the page's own scripts.
+    script = read_text(os.path.join(args.sources, COPIED_SOURCES[0])).splitlines(keepends=True)
+    licence = "".join(line for line in script[:2] if line.startswith("// SPDX-"))
+    files[CORE_SCRIPT] = (licence + "// The core, Pikto's C++ compiled to WebAssembly.\n"
                           f"const piktoCore = '{base64.b64encode(core).decode('ascii')}';\n").encode()
 
     template = read_text(os.path.join(args.sources, PAGE_TEMPLATE))
