@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Pikto in a page. The core, the program's own C++ compiled to WebAssembly,
+// computes every size, place and row; this script only draws what it says and
+// hands it the page's events, with the sizes of the elements read from the
+// page as the desktop program reads them from its widgets.
+'use strict';
+(() => {
+    const byId = (id) => document.getElementById(id);
+    const program = byId('TPikto');
+    const buttons = [...program.querySelectorAll('button')];
+    const slots = [...program.querySelectorAll('.slot')];
+    // The pictures of the kinds 1 to 4, as the hidden holders show them.
+    const holders = [...program.querySelectorAll('.holder')];
+    const head = byId('Shape1');
+    const shaft = byId('Shape2');
+    const help = byId('THelp');
+    const helpText = byId('MemoHelp1');
+    const closeHelp = help.querySelector('button');
+    const notices = { rotate: byId('rotate'), ended: byId('ended'), failed: byId('failed') };
+    // Where the help window was designed to open, as the desktop opens it.
+    const helpPlace = { left: 377, top: 162 };
+
+    notices.rotate.textContent = piktoTexts.rotate;
+    byId('ended-text').textContent = piktoTexts.ended;
+    byId('again').textContent = piktoTexts.again;
+    notices.failed.textContent = piktoTexts.failed;
+    for (const notice of Object.values(notices)) notice.lang = piktoTexts.lang;
+
+    let core = null;
+    // The program runs from its start until "Exit"; the size bounds are the
+    // core's from its start on.
+    let running = false;
+    let ended = false;
+
+    function show(state) {
+        program.classList.toggle('away', state !== 'program');
+        for (const [name, notice] of Object.entries(notices)) notice.hidden = name !== state;
+    }
+
+    function clientSize() {
+        return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    }
+
+    // The lower edge of the button band, read from "Help" at every call.
+    function buttonBandBottom() {
+        const button = byId('Button1');
+        return button.offsetTop + button.offsetHeight;
+    }
+
+    // Every button can be reached: the viewport is as wide as the band and as
+    // high as its lowest button.
+    function bandFits() {
+        const [width, height] = clientSize();
+        return buttons.every((button) => button.offsetLeft + button.offsetWidth <= width
+            && button.offsetTop + button.offsetHeight <= height);
+    }
+
+    function arrangeRow() {
+        const [width, height] = clientSize();
+        const size = core.symbolSize();
+        const top = core.rowTop(height, buttonBandBottom());
+        slots.forEach((slot, k) => {
+            slot.style.width = `${size}px`;
+            slot.style.height = `${size}px`;
+            slot.style.top = `${top}px`;
+            slot.style.left = `${core.slotLeft(width, k)}px`;
+        });
+    }
+
+    function assignRowPictures() {
+        slots.forEach((slot, k) => {
+            const holder = holders[core.kind(k) - 1] || holders[0];
+            slot.src = holder.getAttribute('src');
+            slot.alt = holder.alt;
+        });
+    }
+
+    function newRow() {
+        core.newRow(Date.now() >>> 0);
+        arrangeRow();
+        assignRowPictures();
+    }
+
+    function placeArrow(slot) {
+        const shaftLeft = core.shaftLeft(slot.offsetLeft, slot.offsetWidth, shaft.offsetWidth);
+        const shaftTop = core.shaftTop(slot.offsetTop, slot.offsetHeight, head.offsetHeight);
+        shaft.style.left = `${shaftLeft}px`;
+        shaft.style.top = `${shaftTop}px`;
+        head.style.left = `${core.anchorLeft(shaftLeft, shaft.offsetWidth, head.offsetWidth)}px`;
+        head.style.top = `${core.anchorTop(shaftTop, head.offsetHeight)}px`;
+        head.classList.remove('away');
+        shaft.classList.remove('away');
+    }
+
+    function hideArrow() {
+        head.classList.add('away');
+        shaft.classList.add('away');
+    }
+
+    // A slot under the pointer takes the arrow; a button or the arrow itself
+    // leaves it; on the background the core says whose column the pointer is
+    // in. A finger holds on to the element it first touched, so what lies
+    // under it is asked of the page.
+    function point(event) {
+        if (!running || help.open) return;
+        const under = document.elementFromPoint(event.clientX, event.clientY);
+        if (slots.includes(under)) {
+            placeArrow(under);
+        } else if (!under || !under.closest('button, .arrow')) {
+            const [width, height] = clientSize();
+            const slot = core.columnSlot(Math.floor(event.clientX), Math.floor(event.clientY), width,
+                height, buttonBandBottom());
+            if (slot < 0) hideArrow();
+            else placeArrow(slots[slot]);
+        }
+    }
+
+    // The help window at its designed place and size, kept inside the
+    // viewport, with "Close help" at the right of its text.
+    function keepHelpInside() {
+        if (!help.open) return;
+        const [width, height] = clientSize();
+        help.style.width = '';
+        help.style.height = '';
+        const frameWidth = help.offsetWidth;
+        const frameHeight = help.offsetHeight;
+        help.style.left = `${core.keptStart(helpPlace.left, frameWidth, 0, width)}px`;
+        help.style.top = `${core.keptStart(helpPlace.top, frameHeight, 0, height)}px`;
+        help.style.width = `${core.keptSize(frameWidth, width)}px`;
+        help.style.height = `${core.keptSize(frameHeight, height)}px`;
+        const barWidth = helpText.offsetWidth - helpText.clientWidth - 2 * helpText.clientLeft;
+        closeHelp.style.left = `${core.closeButtonLeft(helpText.clientWidth, barWidth > 0 ? 1 : 0, barWidth,
+            closeHelp.offsetWidth)}px`;
+    }
+
+    // Shown as soon as the buttons fit, hidden with a request to turn the
+    // device while they do not; started the first time it is shown.
+    function fit() {
+        if (!core || ended) return;
+        if (!bandFits()) {
+            show('rotate');
+            return;
+        }
+        if (!running) {
+            core.start(clientSize()[0]);
+            running = true;
+            hideArrow();
+            newRow();
+        } else {
+            arrangeRow();
+        }
+        show('program');
+        keepHelpInside();
+    }
+
+    // A page cannot end itself: an installed app's window closes where the
+    // browser lets it, and otherwise the page says that Pikto has ended.
+    function exit() {
+        window.close();
+        running = false;
+        ended = true;
+        hideArrow();
+        show('ended');
+        byId('again').focus();
+    }
+
+    function again() {
+        ended = false;
+        fit();
+        if (running) buttons[0].focus();
+    }
+
+    const clicks = {
+        Button1: () => {
+            help.showModal();
+            keepHelpInside();
+        },
+        Button2: () => {
+            core.decreaseSize();
+            arrangeRow();
+        },
+        Button3: () => {
+            core.increaseSize();
+            arrangeRow();
+        },
+        Button4: newRow,
+        Button5: exit,
+    };
+    for (const [id, handler] of Object.entries(clicks)) byId(id).addEventListener('click', handler);
+    byId('again').addEventListener('click', again);
+    program.addEventListener('pointerdown', point);
+    program.addEventListener('pointermove', point);
+    window.addEventListener('resize', fit);
+
+    // Only "Close help" closes the help window: not Escape, not Enter.
+    closeHelp.addEventListener('click', () => help.close());
+    help.addEventListener('cancel', (event) => event.preventDefault());
+    help.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') event.preventDefault();
+    });
+
+    const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
+        'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'closeButtonLeft', 'keptStart',
+        'keptSize'];
+    // core.js holds the core in base64, so that the page needs no fetch and
+    // opens from a disk as well.
+    Promise.resolve()
+        .then(() => WebAssembly.instantiate(Uint8Array.from(atob(piktoCore), (c) => c.charCodeAt(0)), {}))
+        .then(({ instance }) => {
+            if (!needed.every((name) => typeof instance.exports[name] === 'function')) {
+                throw new Error('The core lacks a function');
+            }
+            return instance.exports;
+        })
+        .then((exports) => {
+            core = exports;
+            fit();
+        }, () => show('failed'));
+
+    // Served, Pikto installs as an app and keeps its files for offline use.
+    // From a disk the browser fetches no manifest and runs no worker.
+    if (location.protocol === 'http:' || location.protocol === 'https:') {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+        if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+})();

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Keeps every file of the edition, so that Pikto opens offline after its
+// first visit. The build appends editionCache, named after the files' content,
+// and editionFiles to this script; a new edition is a new cache,
+// and the old one goes when the new one takes over.
+self.addEventListener('install', (event) => {
+    event.waitUntil(caches.open(editionCache)
+        .then((cache) => cache.addAll(editionFiles))
+        .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+    event.waitUntil(caches.keys()
+        .then((names) => Promise.all(names
+            .filter((name) => name.startsWith(editionCachePrefix) && name !== editionCache)
+            .map((name) => caches.delete(name))))
+        .then(() => self.clients.claim()));
+});
+
+// The folder itself is its index.html.
+self.addEventListener('fetch', (event) => {
+    if (event.request.method !== 'GET') return;
+    const url = new URL(event.request.url);
+    const scope = new URL(self.registration.scope);
+    if (url.origin !== scope.origin) return;
+    const key = url.pathname === scope.pathname ? new URL('index.html', scope).href : url.href;
+    event.respondWith(caches.open(editionCache)
+        .then((cache) => cache.match(key, { ignoreSearch: true }))
+        .then((kept) => kept || fetch(event.request)));
+});

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# tst_webwriter.sh <app folder> <writer command>...
+#
+# The writer of Pikto in the browser, run again with the build's own inputs
+# into another folder, writes the same files, byte for byte. Given a
+# malformed input it refuses, names the fault and writes nothing.
+set -euo pipefail
+app=$1
+shift
+command=("$@")
+
+source "$(dirname "$0")/../scripttest.sh"
+
+"${command[@]}" --app "$work/again" || fail "the writer failed with the build's own inputs"
+difference=$(diff -r "$app" "$work/again" 2>&1 || true)
+[ -z "$difference" ] || fail "a second run writes another folder:"$'\n'"$difference"
+
+value_of() {
+    local option=$1 argument take=
+    for argument in "${command[@]}"; do
+        [ -n "$take" ] && { echo "$argument"; return; }
+        [ "$argument" = "$option" ] && take=yes
+    done
+}
+# with <option> <value>: the command with the option's value replaced; for
+# --icon, the first icon's.
+with() {
+    local option=$1 value=$2 argument replace= done=
+    replaced=()
+    for argument in "${command[@]}"; do
+        if [ -n "$replace" ]; then
+            argument=$value
+            replace=
+        elif [ "$option" = --icon ] && [ -z "$done" ] && [[ $argument == --icon=* ]]; then
+            argument=--icon=$value
+            done=yes
+        fi
+        [ "$argument" = "$option" ] && replace=yes
+        replaced+=("$argument")
+    done
+}
+
+main_ui=$(value_of --main-ui)
+help_ui=$(value_of --help-ui)
+sources=$(value_of --sources)
+mkdir -p "$work/bad/sources" "$work/bad/symbols"
+printf '<ui version="4.0"><widget class="QWidget" name="TPikto">' >"$work/bad/broken.ui"
+sed 's/name="testImg4"/name="testImg5"/' "$main_ui" >"$work/bad/noholder.ui"
+sed 's/name="MemoHelp1"/name="MemoHelp2"/' "$help_ui" >"$work/bad/nohelptext.ui"
+sed 's/<tabstop>Button5<\/tabstop>//' "$main_ui" >"$work/bad/notab.ui"
+sed 's/<red>128<\/red>/<red>300<\/red>/' "$main_ui" >"$work/bad/colour.ui"
+echo 'not a core' >"$work/bad/core.wasm"
+echo 'not a picture' >"$work/bad/icon.png"
+cp "$sources"/* "$work/bad/sources/"
+sed -i 's/\$title/$subtitle/' "$work/bad/sources/index.html"
+cp "$(value_of --symbols)"/{circle,square,house}.svg "$work/bad/symbols/"
+
+# option|file|what the refusal names
+cases=(
+    "--main-ui|$work/bad/broken.ui|is no well-formed XML"
+    "--main-ui|$work/bad/noholder.ui|the picture holders are not testImg1 to testImg4"
+    "--main-ui|$work/bad/notab.ui|the button Button5 is not in the tab order"
+    "--main-ui|$work/bad/colour.ui|colour component outside 0 to 255"
+    "--help-ui|$work/bad/nohelptext.ui|there is no widget MemoHelp1"
+    "--core|$work/bad/core.wasm|is no WebAssembly module"
+    "--icon|$work/bad/icon.png|is no PNG picture"
+    "--sources|$work/bad/sources|asks for 'subtitle'"
+    "--symbols|$work/bad/symbols|cannot read $work/bad/symbols/apple.svg"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r option file message <<<"$case"
+    with "$option" "$file"
+    rm -rf "$work/refused"
+    if output=$("${replaced[@]}" --app "$work/refused" 2>&1); then
+        fail "the writer took $option $file"
+    elif [[ $output != "writeapp.py: "*"$message"* ]]; then
+        fail "the writer refused $option $file with: $output"
+    elif [ -e "$work/refused" ]; then
+        fail "refusing $option $file, the writer wrote $work/refused"
+    fi
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
+echo "PASS: the writer writes the same folder again and refuses ${#cases[@]} malformed inputs"

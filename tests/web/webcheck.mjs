@@ -1,0 +1,587 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>
+//
+// Pikto in the browser, black box, in Debian's Chromium, headless: opened
+// from the disk at the sizes of a phone, a tablet and a desktop, it shows the
+// buttons where the layout has them and the row where the core puts it, or,
+// where the buttons do not fit, asks to turn the device; it shuffles by the
+// rules, keeps the size within its bounds, puts the arrow under the slot that
+// a mouse or a finger points at, opens the help window modally with the
+// layout's text, and ends and starts again. Served from a server of its own
+// it installs and, once visited, opens offline. A core that does not load, a
+// viewport of no size and one too small each give a clear state. Nothing is
+// asked outside the folder, no error is logged and axe-core finds nothing at
+// any size. It keeps screenshots of the phone, the tablet and the desktop.
+import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import {
+    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openTab, readPage, rowFaults,
+    sameBox, serveFolder, settled,
+} from './webpage.mjs';
+
+const [app, mainUi, helpUi, shots, chromium] = process.argv.slice(2);
+if (!chromium) {
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>');
+    process.exit(2);
+}
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const appUrl = folderUrl(app);
+// Most checks visit the folder served, where axe-core may read the style
+// sheets; one opens it from the disk.
+let base;
+// The edition, icons included, stays under 64 KB.
+const budget = 64 * 1024;
+
+let failures = 0;
+function fail(message) {
+    console.log(`FAIL: ${message}`);
+    failures += 1;
+}
+function check(condition, message) {
+    if (!condition) fail(message);
+}
+
+// The layouts, read by the browser's own XML parser.
+async function readLayouts(tab) {
+    return tab.evaluate((mainXml, helpXml) => {
+        const parse = (xml) => new DOMParser().parseFromString(xml, 'application/xml');
+        const main = parse(mainXml);
+        const help = parse(helpXml);
+        const widget = (doc, name) => doc.querySelector(`widget[name="${name}"]`);
+        const rect = (element) => {
+            const number = (side) => Number(element.querySelector(':scope > property[name="geometry"] rect')
+                .querySelector(side).textContent);
+            return { left: number('x'), top: number('y'), width: number('width'), height: number('height') };
+        };
+        const tabOrder = [...main.querySelectorAll('tabstops > tabstop')].map((stop) => stop.textContent);
+        const buttons = tabOrder.filter((name) => widget(main, name).getAttribute('class') === 'QPushButton')
+            .map((name) => ({
+                name,
+                caption: widget(main, name).querySelector('property[name="text"] string').textContent,
+                box: rect(widget(main, name)),
+            }));
+        return {
+            buttons,
+            head: rect(widget(main, 'Shape1')),
+            shaft: rect(widget(main, 'Shape2')),
+            helpTitle: help.querySelector('ui > widget > property[name="windowTitle"] string').textContent,
+            helpClient: rect(help.querySelector('ui > widget')),
+            helpText: widget(help, 'MemoHelp1').querySelector('property[name="plainText"] string').textContent,
+            closeHelp: rect(widget(help, 'Button1')),
+            closeCaption: widget(help, 'Button1').querySelector('property[name="text"] string').textContent,
+        };
+    }, readFileSync(mainUi, 'utf8'), readFileSync(helpUi, 'utf8'));
+}
+
+async function checkAxe(tab, where) {
+    await tab.evaluate(axeSource);
+    const results = await tab.evaluate(() => window.axe.run(document));
+    for (const violation of results.violations) {
+        const nodes = violation.nodes.map((node) => node.target.join(' ')).join(', ');
+        fail(`${where}: axe-core finds ${violation.id} (${violation.help}) at ${nodes}`);
+    }
+}
+
+function reportProblems(problems, where) {
+    for (const problem of problems.splice(0)) fail(`${where}: ${problem}`);
+}
+
+async function bandBottom(tab) {
+    return tab.evaluate(() => {
+        const help = document.getElementById('Button1');
+        return help.offsetTop + help.offsetHeight;
+    });
+}
+
+async function center(tab, selector) {
+    return tab.$eval(selector, (element) => {
+        const rect = element.getBoundingClientRect();
+        return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+    });
+}
+
+// Every size: the page's state, the buttons, the row, axe-core, and a
+// screenshot with the arrow under the third symbol. The row's size and
+// place are worked out by hand from the viewport's width at start: 4W/55
+// rounded, the row centred, its middle 21 pixels above the viewport's.
+const sizes = [
+    { name: 'phone-upright', width: 360, height: 740, touch: true, state: 'rotate' },
+    { name: 'phone', width: 740, height: 360, touch: true, size: 54, left: 73, top: 132 },
+    { name: 'tablet', width: 1024, height: 768, touch: true, size: 74, left: 105, top: 326 },
+    { name: 'tablet-upright', width: 768, height: 1024, touch: true, size: 56, left: 76, top: 463 },
+    { name: 'desktop', width: 1920, height: 1080, size: 140, left: 190, top: 449 },
+];
+const screenshotSizes = ['phone', 'tablet', 'desktop'];
+
+async function checkSizes(browser, layouts, core) {
+    for (const size of sizes) {
+        const where = `${size.name} ${size.width}x${size.height}`;
+        const { tab, problems } = await openTab(browser, base,
+            { width: size.width, height: size.height, isMobile: !!size.touch, hasTouch: !!size.touch });
+        await tab.goto(base + 'index.html', { waitUntil: 'load' });
+        await settled(tab);
+        const page = await readPage(tab);
+        check(page.state === (size.state || 'program'), `${where}: the page shows ${page.state}`);
+        if (size.state === 'rotate') {
+            const text = await tab.$eval('#rotate', (element) => element.textContent);
+            check(/sideways/.test(text), `${where}: the request to turn the device reads "${text}"`);
+        } else {
+            const buttons = await tab.$$eval('#TPikto button', (elements) => elements.map((element) => ({
+                name: element.id,
+                caption: element.textContent,
+                box: { left: element.offsetLeft, top: element.offsetTop, width: element.offsetWidth,
+                    height: element.offsetHeight },
+                font: getComputedStyle(element).fontSize,
+            })));
+            check(buttons.map((button) => button.name).join() === layouts.buttons.map((button) => button.name).join(),
+                `${where}: the buttons come in the order ${buttons.map((button) => button.name)}`);
+            for (const button of layouts.buttons) {
+                const shown = buttons.find((candidate) => candidate.name === button.name);
+                check(shown && shown.caption === button.caption && sameBox(shown.box, button.box)
+                    && shown.font === '13px', `${where}: ${button.name} "${button.caption}" stands at `
+                    + `${describe(shown?.box)} in ${shown?.font}, not ${describe(button.box)} in 13px`);
+            }
+            core.start(size.width);
+            const expected = expectedSlots(core, size.width, size.height, await bandBottom(tab));
+            check(expected[0].width === size.size && expected[0].left === size.left && expected[0].top === size.top,
+                `${where}: the core puts the row at ${describe(expected[0])}`);
+            page.slots.forEach((slot, k) => check(sameBox(slot, expected[k]),
+                `${where}: slot ${k + 1} stands at ${describe(slot)}, not ${describe(expected[k])}`));
+            for (const fault of rowFaults(page.row)) fail(`${where}: the first row ${fault}`);
+            check(page.alts.every((alt) => ['circle', 'square', 'house', 'apple'].includes(alt)),
+                `${where}: the symbols are named ${page.alts}`);
+            check(!page.head && !page.shaft, `${where}: the arrow shows before anything points`);
+        }
+        await checkAxe(tab, where);
+        if (screenshotSizes.includes(size.name)) {
+            const third = await center(tab, '#Image3');
+            await tab.mouse.move(third.x, third.y);
+            await tab.screenshot({ path: path.join(shots, `${size.name}.png`) });
+        }
+        reportProblems(problems, where);
+        await tab.close();
+    }
+}
+
+// Turning the device: upright it asks to be turned, sideways it starts with
+// the bounds of the width it then has, and they stay when it is turned again.
+// A frame of no size on the way gives the request and no error.
+async function checkRotation(browser, core) {
+    const where = 'turning';
+    const server = await serveFolder(app, { 'frame.html': Buffer.from(
+        '<!DOCTYPE html><html lang="en"><title>frame</title><link rel="icon" href="data:,">'
+        + '<body style="margin:0">'
+        + '<iframe id="frame" title="Pikto" src="index.html" style="border:0;width:360px;height:740px"></iframe>') });
+    try {
+        const { tab, problems } = await openTab(browser, server.url, { width: 2000, height: 1200 });
+        await tab.goto(server.url + 'frame.html', { waitUntil: 'load' });
+        const frame = await (await tab.$('#frame')).contentFrame();
+        const resize = async (width, height) => {
+            await tab.$eval('#frame', (element, w, h) => {
+                element.style.width = `${w}px`;
+                element.style.height = `${h}px`;
+            }, width, height);
+            await frame.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+            return readPage(frame);
+        };
+        await settled(frame);
+        const steps = [
+            [360, 740, 'rotate'], [0, 0, 'rotate'], [740, 360, 'program'], [0, 0, 'rotate'], [360, 740, 'rotate'],
+            [1024, 768, 'program'], [626, 400, 'rotate'], [627, 41, 'rotate'], [627, 42, 'program'],
+        ];
+        core.start(740);
+        for (const [width, height, state] of steps) {
+            const page = await resize(width, height);
+            check(page.state === state, `${where}: at ${width}x${height} the page shows ${page.state}, not ${state}`);
+            if (state === 'program') {
+                const expected = expectedSlots(core, width, height, 42);
+                check(sameBox(page.slots[0], expected[0]),
+                    `${where}: at ${width}x${height} the row stands at ${describe(page.slots[0])}, `
+                    + `not ${describe(expected[0])}`);
+            }
+        }
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
+// "Decrease size" and "Increase size" step within the bounds of the width
+// at start (Shuffle does not change the size).
+async function checkSizeBounds(browser) {
+    const where = 'size buttons at 1920x1080';
+    const { tab, problems } = await openTab(browser, base, { width: 1920, height: 1080 });
+    await tab.goto(base + 'index.html', { waitUntil: 'load' });
+    await settled(tab);
+    const sizesAfter = async (button, times) => {
+        const seen = [];
+        for (let i = 0; i < times; i += 1) {
+            await tab.click(button);
+            seen.push((await readPage(tab)).slots[0].width);
+        }
+        return seen.join(' ');
+    };
+    const down = await sizesAfter('#Button2', 9);
+    check(down === '112 90 72 58 46 37 30 28 28', `${where}: "Decrease size" gives ${down}`);
+    const up = await sizesAfter('#Button3', 9);
+    check(up === '35 44 55 69 86 108 135 140 140', `${where}: "Increase size" gives ${up}`);
+    reportProblems(problems, where);
+    await tab.close();
+}
+
+// Fifty shuffles: each row follows the one before by the rules, and the
+// slots keep their places.
+async function checkShuffle(browser) {
+    const where = 'shuffle at 1024x768';
+    const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 });
+    await tab.goto(base + 'index.html', { waitUntil: 'load' });
+    await settled(tab);
+    let before = await readPage(tab);
+    for (let i = 0; i < 50; i += 1) {
+        await tab.click('#Button4');
+        const after = await readPage(tab);
+        for (const fault of rowFaults(after.row, before.row)) fail(`${where}: shuffle ${i + 1}: the row ${fault}`);
+        check(after.slots.every((slot, k) => sameBox(slot, before.slots[k])), `${where}: shuffle ${i + 1} moved the row`);
+        before = after;
+    }
+    reportProblems(problems, where);
+    await tab.close();
+}
+
+// The arrow under the slot pointed at, by mouse and by finger: on a slot,
+// below it in its column (one pixel wider than the slot), hidden in a gap
+// or on and above the row's top; unchanged over a button, over the arrow and
+// when the row changes.
+async function checkArrow(browser, layouts, core, touch) {
+    const where = `arrow by ${touch ? 'finger' : 'mouse'} at 1920x1080`;
+    const { tab, problems } = await openTab(browser, base,
+        { width: 1920, height: 1080, hasTouch: touch, isMobile: touch });
+    await tab.goto(base + 'index.html', { waitUntil: 'load' });
+    await settled(tab);
+    core.start(1920);
+    const slots = expectedSlots(core, 1920, 1080, 42);
+    const point = async (x, y) => {
+        if (touch) await tab.touchscreen.tap(x, y);
+        else await tab.mouse.move(x, y);
+        return readPage(tab);
+    };
+    const under = (page, k) => {
+        const arrow = expectedArrow(core, slots[k], layouts.head, layouts.shaft);
+        return sameBox(page.head, arrow.head) && sameBox(page.shaft, arrow.shaft);
+    };
+    for (let k = 0; k < 6; k += 1) {
+        const slot = slots[k];
+        const cases = [
+            ['on the slot', slot.left + slot.width / 2, slot.top + slot.height / 2, k],
+            ['in its column at the right, far below', slot.left + slot.width, 1075, k],
+            ['just right of its column', slot.left + slot.width + 1, slot.top + slot.height + 5, -1],
+            ['on its top left corner', slot.left, slot.top, k],
+            ['in its column, one pixel below the top', slot.left + slot.width, slot.top + 1, k],
+            ['in its column, on the top', slot.left + slot.width, slot.top, -1],
+            ['left of it, below', slot.left - 1, slot.top + slot.height + 5, -1],
+            ['above the row', slot.left + 5, slot.top - 10, -1],
+        ];
+        for (const [what, x, y, expected] of cases) {
+            const page = await point(x, y);
+            const right = expected < 0 ? !page.head && !page.shaft : under(page, expected);
+            check(right, `${where}: ${what} of slot ${k + 1} (${x},${y}) the arrow is at `
+                + `${describe(page.shaft)}, expected ${expected < 0 ? 'hidden' : `under slot ${expected + 1}`}`);
+        }
+    }
+    // Unchanged over a button, over the arrow itself, and when the row
+    // changes size or kinds.
+    let page = await point(slots[2].left + 3, slots[2].top + 3);
+    if (!touch) {
+        const overButton = await center(tab, '#Button1');
+        page = await point(overButton.x, overButton.y);
+        check(under(page, 2), `${where}: over "Help" the arrow moved to ${describe(page.shaft)}`);
+    }
+    const head = page.head;
+    page = await point(head.left + head.width / 2, head.top + head.height - 2);
+    check(under(page, 2), `${where}: over the arrow it moved to ${describe(page.shaft)}`);
+    if (!touch) {
+        await tab.click('#Button3');
+        await tab.click('#Button2');
+        await tab.click('#Button4');
+        page = await readPage(tab);
+        check(under(page, 2), `${where}: changing the row moved the arrow to ${describe(page.shaft)}`);
+    } else {
+        // A slide from slot 1 to below slot 4: the arrow follows and stays
+        // where the finger left.
+        await tab.touchscreen.touchStart(slots[0].left + 5, slots[0].top + 5);
+        for (let x = slots[0].left + 5; x <= slots[3].left + 5; x += 20) {
+            await tab.touchscreen.touchMove(x, slots[0].top + slots[0].height + 50);
+        }
+        await tab.touchscreen.touchMove(slots[3].left + 5, slots[0].top + slots[0].height + 50);
+        // The browser hands on a finger's moves once a frame.
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+        page = await readPage(tab);
+        check(under(page, 3), `${where}: sliding to below slot 4 the arrow is at ${describe(page.shaft)}`);
+        await tab.touchscreen.touchEnd();
+        page = await readPage(tab);
+        check(under(page, 3), `${where}: after the slide the arrow is at ${describe(page.shaft)}`);
+        const scroll = await tab.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
+        check(scroll.join() === '0,0,1', `${where}: the slide scrolled or zoomed the page: ${scroll}`);
+    }
+    reportProblems(problems, where);
+    await tab.close();
+}
+
+// "Help": the layout's title and text, word for word, on pale yellow, at
+// its designed place and size kept inside the viewport, modal, closed by
+// "Close help" alone.
+async function checkHelp(browser, layouts, core) {
+    for (const [width, height] of [[1920, 1080], [1024, 768], [740, 360]]) {
+        const where = `help at ${width}x${height}`;
+        const { tab, problems } = await openTab(browser, base, { width, height });
+        await tab.goto(base + 'index.html', { waitUntil: 'load' });
+        await settled(tab);
+        const rowBefore = (await readPage(tab)).row;
+        await tab.click('#Button1');
+        const shown = await tab.evaluate(() => {
+            const help = document.getElementById('THelp');
+            const text = document.getElementById('MemoHelp1');
+            const close = help.querySelector('button');
+            const rect = help.getBoundingClientRect();
+            const client = help.querySelector('.client').getBoundingClientRect();
+            return {
+                open: help.open,
+                modal: help.matches(':modal'),
+                title: help.querySelector('h2').textContent,
+                text: text.value,
+                readOnly: text.readOnly,
+                background: getComputedStyle(text).backgroundColor,
+                font: getComputedStyle(text).fontSize,
+                frame: { left: rect.left, top: rect.top, width: rect.width, height: rect.height },
+                client: { width: client.width, height: client.height },
+                close: { caption: close.textContent, left: close.offsetLeft, top: close.offsetTop,
+                    width: close.offsetWidth, height: close.offsetHeight },
+                textWidth: text.offsetWidth,
+                focused: document.activeElement.id,
+            };
+        });
+        check(shown.open && shown.modal, `${where}: the help window is not open and modal`);
+        check(shown.title === layouts.helpTitle, `${where}: its title is "${shown.title}"`);
+        check(shown.text === layouts.helpText, `${where}: its text differs from help1.ui's`);
+        check(shown.readOnly && shown.background === 'rgb(255, 255, 191)' && shown.font === '16px',
+            `${where}: its text is ${shown.readOnly ? '' : 'not '}read-only on ${shown.background} in ${shown.font}`);
+        check(shown.focused === 'MemoHelp1', `${where}: ${shown.focused} has the focus first`);
+        // The frame: the designed client area under the title bar, at
+        // 377,162, kept inside the viewport.
+        const designed = { width: shown.frame.width - shown.client.width + layouts.helpClient.width,
+            height: shown.frame.height - shown.client.height + layouts.helpClient.height };
+        const fitsWhole = designed.width <= width && designed.height <= height;
+        const frame = {
+            left: core.keptStart(377, designed.width, 0, width),
+            top: core.keptStart(162, designed.height, 0, height),
+            width: core.keptSize(designed.width, width),
+            height: core.keptSize(designed.height, height),
+        };
+        check(sameBox(shown.frame, frame), `${where}: the help window stands at ${describe(shown.frame)}, `
+            + `not ${describe(frame)}`);
+        if (fitsWhole) {
+            check(shown.client.width === layouts.helpClient.width && shown.client.height === layouts.helpClient.height,
+                `${where}: its client area is ${shown.client.width}x${shown.client.height}`);
+        }
+        check(shown.close.caption === layouts.closeCaption && shown.close.top === 2
+            && shown.close.left === shown.textWidth - layouts.closeHelp.width - 2
+            && shown.close.width === layouts.closeHelp.width && shown.close.height === layouts.closeHelp.height,
+        `${where}: "Close help" is "${shown.close.caption}" at ${shown.close.left},${shown.close.top} `
+            + `${shown.close.width}x${shown.close.height}`);
+        await checkAxe(tab, `${where}, open`);
+
+        // Modal: the page behind takes no click and no pointer.
+        const shuffle = await center(tab, '#Button4');
+        await tab.mouse.click(shuffle.x, shuffle.y);
+        const slot = (await readPage(tab)).slots[1];
+        await tab.mouse.move(slot.left + 2, slot.top + 2);
+        let page = await readPage(tab);
+        check(page.row.join() === rowBefore.join() && !page.shaft,
+            `${where}: the page behind the help window took the pointer`);
+        // Neither Escape nor Enter closes it, wherever the focus is.
+        // The browser closes a dialog a moment after the key.
+        const afterKeys = () => tab.evaluate(() => new Promise((resolve) => {
+            requestAnimationFrame(() => setTimeout(resolve, 100));
+        }));
+        // Escape again and again: a page that only cancels the first one
+        // would close at the second.
+        for (const [focus, key] of [['#MemoHelp1', 'Escape'], ['#MemoHelp1', 'Enter'], ['#MemoHelp1', 'Escape'],
+            ['#THelp-Button1', 'Enter'], ['#THelp-Button1', 'Escape'], ['#THelp-Button1', 'Escape']]) {
+            await tab.focus(focus);
+            await tab.keyboard.press(key);
+            await afterKeys();
+            if (!(await readPage(tab)).helpOpen) {
+                fail(`${where}: ${key} on ${focus} closed the help window`);
+                break;
+            }
+        }
+        if (!(await readPage(tab)).helpOpen) {
+            await tab.close();
+            continue;
+        }
+        await tab.click('#THelp-Button1');
+        page = await readPage(tab);
+        check(!page.helpOpen, `${where}: "Close help" left it open`);
+        await tab.click('#Button1');
+        check((await readPage(tab)).helpOpen, `${where}: "Help" did not open it again`);
+        await tab.click('#THelp-Button1');
+        reportProblems(problems, where);
+        await tab.close();
+    }
+}
+
+// "Exit": the page says that Pikto has ended, in the browser's language, and
+// starts it again with a new row.
+async function checkExit(browser) {
+    for (const [language, ended] of [['en-GB', 'Pikto has ended.'], ['pl-PL', 'Pikto zakończył działanie.']]) {
+        const where = `Exit in ${language}`;
+        const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 }, { language });
+        await tab.goto(base + 'index.html', { waitUntil: 'load' });
+        await settled(tab);
+        await tab.click('#Button5');
+        let page = await readPage(tab);
+        const text = await tab.$eval('#ended', (element) => [element.textContent, element.lang]);
+        check(page.state === 'ended' && text[0].startsWith(ended) && text[1] === language.slice(0, 2),
+            `${where}: after Exit the page shows ${page.state}: "${text[0]}" (${text[1]})`);
+        await checkAxe(tab, `${where}, ended`);
+        await tab.click('#again');
+        page = await readPage(tab);
+        check(page.state === 'program' && rowFaults(page.row).length === 0,
+            `${where}: starting again shows ${page.state} with the row ${page.row}`);
+        reportProblems(problems, where);
+        await tab.close();
+    }
+}
+
+// Served: installable, and once visited it opens with the server gone.
+async function checkOffline(browser) {
+    const where = 'served';
+    const server = await serveFolder(app);
+    const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
+    try {
+        await tab.goto(server.url, { waitUntil: 'load' });
+        await settled(tab);
+        await tab.evaluate(() => navigator.serviceWorker.ready);
+        await tab.reload({ waitUntil: 'load' });
+        await settled(tab);
+        const controlled = await tab.evaluate(() => !!navigator.serviceWorker.controller);
+        check(controlled, `${where}: the service worker does not serve the page`);
+        const session = await tab.createCDPSession();
+        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+        check(installabilityErrors.length === 0,
+            `${where}: not installable: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+        await checkAxe(tab, where);
+        reportProblems(problems, where);
+        await server.close();
+        await tab.setOfflineMode(true);
+        await tab.reload({ waitUntil: 'load' });
+        await settled(tab);
+        const page = await readPage(tab);
+        check(page.state === 'program' && rowFaults(page.row).length === 0,
+            `${where}: offline the page shows ${page.state} with the row ${page.row}`);
+        // Offline, a failed request is the test's doing, not the page's.
+        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), `${where}, offline`);
+    } finally {
+        await tab.close();
+        await server.close();
+    }
+}
+
+// A core that does not load, corrupt or missing: a clear message, no script
+// error, nothing blank.
+async function checkBrokenCore(browser) {
+    const core = readFileSync(path.join(app, 'core.js'), 'utf8');
+    const cases = [
+        ['corrupt core', { 'core.js': Buffer.from(core.replace(/'[A-Za-z0-9+/=]{8}/, "'AAAAAAAA")) }, false],
+        ['core that is no base64', { 'core.js': Buffer.from(core.replace(/'[A-Za-z0-9+/=]{8}/, "'%%%%%%%%")) },
+            false],
+        ['missing core', { 'core.js': null }, true],
+    ];
+    for (const [what, replace, missing] of cases) {
+        const where = `a ${what}`;
+        const server = await serveFolder(app, replace);
+        try {
+            const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
+            await tab.goto(server.url + 'index.html', { waitUntil: 'load' });
+            await settled(tab);
+            const page = await readPage(tab);
+            const text = await tab.$eval('#failed', (element) => element.textContent);
+            check(page.state === 'failed' && /could not start/.test(text),
+                `${where}: the page shows ${page.state}: "${text}"`);
+            // The missing file's 404 is the server's, logged by the browser.
+            reportProblems(missing ? problems.filter((problem) => !/404|Failed to load resource|core\.js failed/.test(problem))
+                : problems, where);
+            await tab.close();
+        } finally {
+            await server.close();
+        }
+    }
+}
+
+// Opened from the disk, where nothing may be fetched: the core starts, the
+// policy lets the scripts run, and nothing is asked outside the folder.
+async function checkFromDisk(browser) {
+    for (const [width, height] of [[1024, 768], [740, 360]]) {
+        const where = `from the disk at ${width}x${height}`;
+        const { tab, problems } = await openTab(browser, appUrl, { width, height });
+        await tab.goto(appUrl + 'index.html', { waitUntil: 'load' });
+        await settled(tab);
+        const page = await readPage(tab);
+        check(page.state === 'program' && rowFaults(page.row).length === 0,
+            `${where}: the page shows ${page.state} with the row ${page.row}`);
+        const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+        check(/default-src 'self'/.test(policy), `${where}: the page's policy is "${policy}"`);
+        reportProblems(problems, where);
+        await tab.close();
+    }
+}
+
+function checkBudget() {
+    let total = 0;
+    const walk = (folder) => {
+        for (const name of readdirSync(folder)) {
+            const file = path.join(folder, name);
+            if (statSync(file).isDirectory()) walk(file);
+            else total += statSync(file).size;
+        }
+    };
+    walk(app);
+    console.log(`The edition holds ${total} bytes`);
+    check(total < budget, `the edition holds ${total} bytes, more than ${budget}`);
+}
+
+mkdirSync(shots, { recursive: true });
+checkBudget();
+const core = await loadCore(app);
+const browser = await launchBrowser(chromium);
+const server = await serveFolder(app);
+base = server.url;
+try {
+    const { tab } = await openTab(browser, base, { width: 800, height: 600 });
+    await tab.goto(base + 'index.html', { waitUntil: 'load' });
+    const layouts = await readLayouts(tab);
+    await tab.close();
+    await checkFromDisk(browser);
+    await checkSizes(browser, layouts, core);
+    await checkRotation(browser, core);
+    await checkSizeBounds(browser);
+    await checkShuffle(browser);
+    await checkArrow(browser, layouts, core, false);
+    await checkArrow(browser, layouts, core, true);
+    await checkHelp(browser, layouts, core);
+    await checkExit(browser);
+    await checkOffline(browser);
+    await checkBrokenCore(browser);
+} finally {
+    await browser.close();
+    await server.close();
+}
+if (failures) {
+    console.log(`${failures} failures`);
+    process.exit(1);
+}
+console.log('PASS: Pikto in the browser');

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The Pikto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What the browser tests of Pikto in the browser share: Debian's Chromium,
+// headless; a web server of the test's own on 127.0.0.1, which lives in the
+// test's process and so ends with it; a tab that notes every request that
+// leaves the folder, every console error and every script error; the core,
+// taken from the folder's core.js, to compute what the page should show; and
+// reading the row, the slots and the arrow off the page.
+import { readFileSync, statSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export async function launchBrowser(chromium) {
+    return puppeteer.launch({
+        executablePath: chromium,
+        headless: true,
+        // The browser hears the test through a pipe, so it ends when the test does.
+        pipe: true,
+        // An empty profile that calls no service of its own; the page is ours and
+        // reaches nothing, so the sandbox, which root may not use, is left out.
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+            '--disable-sync', '--no-first-run', '--disable-default-apps', '--disable-extensions'],
+    });
+}
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
+};
+
+// Serves the folder; `replace` maps a file's name to other bytes to serve in
+// its place, or to null for a file that is not there.
+export async function serveFolder(folder, replace = {}) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+        let body = null;
+        if (name in replace) {
+            body = replace[name];
+        } else {
+            const file = path.join(folder, name);
+            if (file.startsWith(path.resolve(folder) + path.sep) && statSync(file, { throwIfNoEntry: false })?.isFile()) {
+                body = readFileSync(file);
+            }
+        }
+        if (body === null) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
+        response.end(body);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    server.unref();
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => new Promise((resolve) => {
+            server.closeAllConnections();
+            server.close(resolve);
+        }),
+    };
+}
+
+export function folderUrl(folder) {
+    return pathToFileURL(path.resolve(folder)).href + '/';
+}
+
+// A tab whose problems are collected: requests outside `base`, failed
+// requests, console errors and script errors.
+export async function openTab(browser, base, viewport, { language } = {}) {
+    const tab = await browser.newPage();
+    const problems = [];
+    tab.on('console', (message) => {
+        if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    });
+    tab.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
+    tab.on('requestfailed', (request) => {
+        problems.push(`${request.url()} failed: ${request.failure()?.errorText}`);
+    });
+    tab.on('request', (request) => {
+        if (!request.url().startsWith(base) && !request.url().startsWith('data:')) {
+            problems.push(`asked for ${request.url()}, outside the folder`);
+        }
+    });
+    if (language) {
+        await tab.evaluateOnNewDocument((lang) => {
+            Object.defineProperty(navigator, 'language', { get: () => lang });
+        }, language);
+    }
+    await tab.setViewport({ deviceScaleFactor: 1, ...viewport });
+    return { tab, problems };
+}
+
+// Waits until the core has started or the page has said why not.
+export async function settled(tab) {
+    await tab.waitForFunction(() => ['TPikto', 'rotate', 'ended', 'failed'].some((id) => {
+        const element = document.getElementById(id);
+        return id === 'TPikto' ? !element.classList.contains('away') : !element.hidden;
+    }), { timeout: 10000 });
+}
+
+// What the page shows: its state, the row's kinds (1 to 4, by the holders'
+// pictures), the slots' and the arrow's boxes.
+export async function readPage(tab) {
+    return tab.evaluate(() => {
+        const box = (element) => {
+            const rect = element.getBoundingClientRect();
+            return { left: rect.left, top: rect.top, width: rect.width, height: rect.height };
+        };
+        const holders = [...document.querySelectorAll('.holder')].map((holder) => holder.getAttribute('src'));
+        const shown = (element) => getComputedStyle(element).visibility === 'visible'
+            && getComputedStyle(element).display !== 'none';
+        const program = document.getElementById('TPikto');
+        const state = ['rotate', 'ended', 'failed'].find((id) => !document.getElementById(id).hidden)
+            || (shown(program) ? 'program' : 'none');
+        const slots = [...document.querySelectorAll('.slot')];
+        return {
+            state,
+            row: slots.map((slot) => holders.indexOf(slot.getAttribute('src')) + 1),
+            alts: slots.map((slot) => slot.alt),
+            slots: slots.map(box),
+            head: shown(document.getElementById('Shape1')) ? box(document.getElementById('Shape1')) : null,
+            shaft: shown(document.getElementById('Shape2')) ? box(document.getElementById('Shape2')) : null,
+            helpOpen: document.getElementById('THelp').open,
+            viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        };
+    });
+}
+
+// The core of the folder, out of its core.js, for the test to compute with.
+export async function loadCore(folder) {
+    const script = readFileSync(path.join(folder, 'core.js'), 'utf8');
+    const encoded = /const piktoCore = '([A-Za-z0-9+/=]+)';/.exec(script);
+    if (!encoded) throw new Error('core.js holds no core');
+    const { instance } = await WebAssembly.instantiate(Buffer.from(encoded[1], 'base64'), {});
+    return instance.exports;
+}
+
+// The rules every row obeys, and those of a row that follows another.
+export function rowFaults(row, before) {
+    const faults = [];
+    if (!row.every((kind) => kind >= 1 && kind <= 4)) faults.push(`holds no kind somewhere: ${row}`);
+    if (new Set(row).size !== 4) faults.push(`lacks a kind: ${row}`);
+    if (row.some((kind, k) => k > 0 && row[k - 1] === kind)) faults.push(`has equal neighbours: ${row}`);
+    if (before && row.filter((kind, k) => kind === before[k]).length > 2) {
+        faults.push(`changes fewer than four places of ${before}: ${row}`);
+    }
+    return faults;
+}
+
+// Where the core puts the slots and, under slot k, the arrow.
+export function expectedSlots(core, width, height, bandBottom) {
+    const size = core.symbolSize();
+    const top = core.rowTop(height, bandBottom);
+    return [0, 1, 2, 3, 4, 5].map((k) => ({ left: core.slotLeft(width, k), top, width: size, height: size }));
+}
+
+export function expectedArrow(core, slot, head, shaft) {
+    const shaftLeft = core.shaftLeft(slot.left, slot.width, shaft.width);
+    const shaftTop = core.shaftTop(slot.top, slot.height, head.height);
+    return {
+        head: { left: core.anchorLeft(shaftLeft, shaft.width, head.width), top: core.anchorTop(shaftTop, head.height),
+            width: head.width, height: head.height },
+        shaft: { left: shaftLeft, top: shaftTop, width: shaft.width, height: shaft.height },
+    };
+}
+
+export function sameBox(a, b) {
+    return a && b && ['left', 'top', 'width', 'height'].every((side) => a[side] === b[side]);
+}
+
+export function describe(box) {
+    return box ? `${box.left},${box.top} ${box.width}x${box.height}` : 'hidden';
+}

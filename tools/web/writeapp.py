@@ -1,0 +1,325 @@
+# SPDX-FileCopyrightText: 2026 The Pikto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""writeapp.py --sources <folder> --main-ui <Pikto1.ui> --help-ui <help1.ui>
+              --symbols <folder> --core <pikto-core.wasm> --icon <png> [--icon <png>...]
+              --app <folder>
+
+Writes Pikto in the browser into the folder, emptied first: index.html with
+its style sheet and scripts from the page's sources, the core embedded in
+core.js as base64 (a page opened from a disk may fetch nothing), the symbol
+pictures, the icons, the web app manifest and the service worker with the
+list of every file and a cache name made from their content.
+
+What the desktop program takes from its window layouts the page takes from
+the same files: the captions, places, sizes and tab order of the buttons,
+the pictures of the four kinds, the arrow's shapes and colour, the help
+window's title, size, colour and text. The same inputs give the same bytes.
+"""
+
+import argparse
+import base64
+import hashlib
+import html
+import json
+import os
+import re
+import shutil
+import string
+import struct
+import sys
+import xml.etree.ElementTree as ElementTree
+
+# The page's own sources, copied as they are, and its template.
+COPIED_SOURCES = ("pikto.js", "texts.js")
+STYLE_SHEET = "pikto.css"
+PAGE_TEMPLATE = "index.html"
+WORKER = "sw.js"
+MANIFEST = "manifest.webmanifest"
+CORE_SCRIPT = "core.js"
+# Every cache of the edition is named so; the worker removes the older ones.
+CACHE_PREFIX = "pikto-app-"
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+WASM_MAGIC = b"\0asm"
+
+
+def fail(message):
+    sys.exit(f"writeapp.py: {message}")
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as file:
+            return file.read()
+    except OSError as error:
+        fail(f"cannot read {path}: {error.strerror}")
+
+
+def read_text(path):
+    try:
+        return read_bytes(path).decode("utf-8")
+    except UnicodeDecodeError:
+        fail(f"{path} is not UTF-8 text")
+
+
+class Layout:
+    """A window layout (.ui) and the few things the page asks of it."""
+
+    def __init__(self, path):
+        self.path = path
+        try:
+            self.root = ElementTree.fromstring(read_bytes(path))
+        except ElementTree.ParseError as error:
+            fail(f"{path} is no well-formed XML: {error}")
+        self.window = self.root.find("widget")
+        if self.root.tag != "ui" or self.window is None:
+            fail(f"{path} is no window layout: it has no <ui> with a window <widget>")
+
+    def refuse(self, what):
+        fail(f"{self.path}: {what}")
+
+    def widget(self, name):
+        found = self.root.find(f".//widget[@name='{name}']")
+        if found is None:
+            self.refuse(f"there is no widget {name}")
+        return found
+
+    def widgets(self, pattern):
+        """The widgets whose names match, by the number in their names."""
+        matched = []
+        for widget in self.root.iter("widget"):
+            match = re.fullmatch(pattern, widget.get("name", ""))
+            if match:
+                matched.append((int(match.group(1)), widget))
+        return [widget for _, widget in sorted(matched, key=lambda pair: pair[0])]
+
+    def property(self, widget, name, kind):
+        value = widget.find(f"property[@name='{name}']/{kind}")
+        if value is None:
+            self.refuse(f"{widget.get('name')} has no {name} property of the kind {kind}")
+        return value
+
+    def text(self, widget, name):
+        return self.property(widget, name, "string").text or ""
+
+    def number(self, element, name):
+        value = element.findtext(name)
+        if value is None or not re.fullmatch(r"-?[0-9]+", value.strip()):
+            self.refuse(f"{element.tag} of {name} is not a whole number")
+        return int(value)
+
+    def geometry(self, widget):
+        rect = self.property(widget, "geometry", "rect")
+        return {side: self.number(rect, side) for side in ("x", "y", "width", "height")}
+
+    def color(self, element, where):
+        if element is None:
+            self.refuse(f"{where} has no colour")
+        parts = [self.number(element, part) for part in ("red", "green", "blue")]
+        if not all(0 <= part <= 255 for part in parts):
+            self.refuse(f"{where} has a colour component outside 0 to 255")
+        return "rgb({}, {}, {})".format(*parts)
+
+    def tab_order(self):
+        return [stop.text for stop in self.root.findall("tabstops/tabstop")]
+
+
+def css_box(geometry, place=True):
+    sides = ("x", "y", "width", "height") if place else ("width", "height")
+    names = {"x": "left", "y": "top", "width": "width", "height": "height"}
+    return " ".join(f"{names[side]}: {geometry[side]}px;" for side in sides)
+
+
+def main_window_parts(layout, symbols):
+    """The page's markup and style of the main window, and its pictures."""
+    buttons = []
+    rules = []
+    tab_order = layout.tab_order()
+    push_buttons = {widget.get("name") for widget in layout.root.iter("widget")
+                    if widget.get("class") == "QPushButton"}
+    for name in push_buttons - set(tab_order):
+        layout.refuse(f"the button {name} is not in the tab order")
+    for name in tab_order:
+        if name not in push_buttons:
+            continue
+        button = layout.widget(name)
+        caption = html.escape(layout.text(button, "text"))
+        buttons.append(f'<button type="button" id="{name}">{caption}</button>')
+        rules.append(f"#{name} {{ {css_box(layout.geometry(button))} }}")
+    if not buttons:
+        layout.refuse("it has no buttons")
+
+    # The hidden holders of the kinds' pictures, testImg1 for kind 1 and so on.
+    holders = layout.widgets(r"testImg([0-9]+)")
+    if [int(holder.get("name")[len("testImg"):]) for holder in holders] != [1, 2, 3, 4]:
+        layout.refuse("the picture holders are not testImg1 to testImg4")
+    pictures = []
+    files = {}
+    for holder in holders:
+        kind = os.path.splitext(os.path.basename(layout.text(holder, "pictureFile")))[0]
+        if not re.fullmatch(r"[a-z]+", kind):
+            layout.refuse(f"{holder.get('name')} names no picture of a kind")
+        source = os.path.join(symbols, f"{kind}.svg")
+        picture = read_bytes(source)
+        try:
+            if ElementTree.fromstring(picture).tag != "{http://www.w3.org/2000/svg}svg":
+                fail(f"{source} is no SVG picture")
+        except ElementTree.ParseError as error:
+            fail(f"{source} is no well-formed XML: {error}")
+        files[f"symbols/{kind}.svg"] = picture
+        pictures.append(f'<img class="holder" id="{holder.get("name")}" src="symbols/{kind}.svg" '
+                        f'alt="{kind}" hidden>')
+
+    slots = layout.widgets(r"Image([0-9]+)")
+    if [slot.get("name") for slot in slots] != [f"Image{k}" for k in range(1, 7)]:
+        layout.refuse("the slots are not Image1 to Image6")
+    slot_markup = [f'<img class="slot" id="{slot.get("name")}" alt="" draggable="false">' for slot in slots]
+
+    shapes = layout.widgets(r"Shape([0-9]+)")
+    if [shape.get("name") for shape in shapes] != ["Shape1", "Shape2"]:
+        layout.refuse("the arrow is not the two shapes Shape1 (head) and Shape2 (shaft)")
+    arrow = []
+    for shape in shapes:
+        name = shape.get("name")
+        geometry = layout.geometry(shape)
+        kind = layout.property(shape, "shape", "enum").text
+        colour = layout.color(layout.property(shape, "brushColor", "color"), f"{name}'s brush")
+        rule = f"#{name} {{ {css_box(geometry, place=False)} background: {colour};"
+        if kind == "ShapeWidget::Triangle":
+            # Apex over the middle of the top row, base along the bottom row.
+            apex = (geometry["width"] - 1) // 2 + 0.5
+            rule += (f" clip-path: polygon({apex:g}px 0, {geometry['width']}px {geometry['height']}px,"
+                     f" 0 {geometry['height']}px);")
+        elif kind != "ShapeWidget::Rectangle":
+            layout.refuse(f"{name} is a shape of a kind the page cannot draw: {kind}")
+        rules.append(rule + " }")
+        arrow.append(f'<div class="arrow away" id="{name}" aria-hidden="true"></div>')
+
+    markup = {
+        "title": html.escape(layout.text(layout.window, "windowTitle")),
+        "buttons": "\n".join(buttons),
+        "pictures": "\n".join(pictures),
+        "slots": "\n".join(slot_markup),
+        "arrow": "\n".join(arrow),
+    }
+    return markup, rules, files
+
+
+def help_window_parts(layout):
+    window = layout.geometry(layout.window)
+    text = layout.widget("MemoHelp1")
+    colour = layout.color(text.find("property[@name='palette']/palette/active/colorrole[@role='Base']"
+                                    "/brush/color"), "MemoHelp1's background")
+    close = layout.widget("Button1")
+    rules = [
+        f"#THelp .client {{ {css_box(window, place=False)} }}",
+        f"#MemoHelp1 {{ background: {colour}; }}",
+        f"#THelp-Button1 {{ {css_box(layout.geometry(close), place=False)} }}",
+    ]
+    tab_order = layout.tab_order()
+    if tab_order != ["MemoHelp1", "Button1"]:
+        layout.refuse("the tab order is not the text, then the button")
+    markup = {
+        "help_title": html.escape(layout.text(layout.window, "windowTitle")),
+        "help_body": html.escape(layout.text(text, "plainText"), quote=False),
+        "help_close": f'<button type="button" id="THelp-Button1">{html.escape(layout.text(close, "text"))}</button>',
+    }
+    return markup, rules
+
+
+def icon_size(path, data):
+    if not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
+        fail(f"{path} is no PNG picture")
+    width, height = struct.unpack(">II", data[16:24])
+    if width != height or width == 0:
+        fail(f"{path} is {width} x {height} pixels, not a square icon")
+    return width
+
+
+def write_app(args):
+    main_layout = Layout(args.main_ui)
+    help_layout = Layout(args.help_ui)
+    markup, rules, files = main_window_parts(main_layout, args.symbols)
+    help_markup, help_rules = help_window_parts(help_layout)
+    markup.update(help_markup)
+
+    icons = {}
+    for path in args.icon:
+        data = read_bytes(path)
+        size = icon_size(path, data)
+        if size in icons:
+            fail(f"two icons of {size} x {size} pixels")
+        icons[size] = data
+    if not icons:
+        fail("no icon given")
+    for size, data in icons.items():
+        files[f"icon-{size}.png"] = data
+    markup["icon"] = f"icon-{min(icons)}.png"
+
+    core = read_bytes(args.core)
+    if not core.startswith(WASM_MAGIC):
+        fail(f"{args.core} is no WebAssembly module")
+    # The core's script carries the licence of the page's own scripts.
+    script = read_text(os.path.join(args.sources, COPIED_SOURCES[0])).splitlines(keepends=True)
+    licence = "".join(line for line in script[:2] if line.startswith("// SPDX-"))
+    files[CORE_SCRIPT] = (licence + "// The core, Pikto's C++ compiled to WebAssembly.\n"
+                          f"const piktoCore = '{base64.b64encode(core).decode('ascii')}';\n").encode()
+
+    template = read_text(os.path.join(args.sources, PAGE_TEMPLATE))
+    try:
+        page = string.Template(template).substitute(markup)
+    except (KeyError, ValueError) as error:
+        fail(f"{PAGE_TEMPLATE} asks for {error}, which the layouts do not give")
+    files["index.html"] = page.encode()
+    style = read_text(os.path.join(args.sources, STYLE_SHEET))
+    files[STYLE_SHEET] = (style + "\n/* From the window layouts. */\n"
+                          + "\n".join(rules + help_rules) + "\n").encode()
+    for name in COPIED_SOURCES:
+        files[name] = read_bytes(os.path.join(args.sources, name))
+
+    manifest = {
+        "name": main_layout.text(main_layout.window, "windowTitle"),
+        "start_url": ".",
+        "scope": ".",
+        "display": "standalone",
+        "orientation": "landscape",
+        "background_color": "#ffffff",
+        "theme_color": "#ffffff",
+        "icons": [{"src": f"icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
+                  for size in sorted(icons)],
+    }
+    files[MANIFEST] = (json.dumps(manifest, indent=1, ensure_ascii=False) + "\n").encode()
+
+    # The cache is named after every other file, its name and its bytes.
+    digest = hashlib.sha256()
+    for name in sorted(files):
+        digest.update(name.encode() + b"\0" + hashlib.sha256(files[name]).digest())
+    listed = sorted(files) + [WORKER]
+    files[WORKER] = read_bytes(os.path.join(args.sources, WORKER)) + (
+        "\n// Written by the build: the cache of this edition and its files.\n"
+        f"const editionCachePrefix = '{CACHE_PREFIX}';\n"
+        f"const editionCache = '{CACHE_PREFIX}{digest.hexdigest()[:16]}';\n"
+        f"const editionFiles = {json.dumps(listed)};\n").encode()
+
+    if os.path.isdir(args.app):
+        shutil.rmtree(args.app)
+    for name in sorted(files):
+        path = os.path.join(args.app, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as file:
+            file.write(files[name])
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes Pikto in the browser into a folder.")
+    parser.add_argument("--sources", required=True, help="the folder of the page's sources")
+    parser.add_argument("--main-ui", required=True, help="the main window's layout")
+    parser.add_argument("--help-ui", required=True, help="the help window's layout")
+    parser.add_argument("--symbols", required=True, help="the folder of the symbols' SVG pictures")
+    parser.add_argument("--core", required=True, help="the core, a WebAssembly module")
+    parser.add_argument("--icon", action="append", default=[], help="a square PNG icon")
+    parser.add_argument("--app", required=True, help="the folder to write")
+    write_app(parser.parse_args())
+
+
+if __name__ == "__main__":
+    main()
