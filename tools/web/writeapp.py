@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """writeapp.py --sources <folder> --main-ui <Pikto1.ui> --help-ui <help1.ui>
-              --symbols <folder> --core <pikto-core.wasm> --icon <png> [--icon <png>...]
+              --symbols <folder> --core <pikto-core.wasm> --icon <png|svg> [--icon...]
               --app <folder>
 
 Writes Pikto in the browser into the folder, emptied first: index.html with
@@ -36,6 +36,7 @@ PAGE_TEMPLATE = "index.html"
 WORKER = "sw.js"
 MANIFEST = "manifest.webmanifest"
 CORE_SCRIPT = "core.js"
+SVG_ICON = "icon.svg"
 # Every cache of the edition is named so; the worker removes the older ones.
 CACHE_PREFIX = "pikto-app-"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
@@ -235,6 +236,35 @@ def icon_size(path, data):
     return width
 
 
+def is_svg(path, data):
+    try:
+        return ElementTree.fromstring(data).tag == "{http://www.w3.org/2000/svg}svg"
+    except ElementTree.ParseError as error:
+        fail(f"{path} is no SVG picture: {error}")
+
+
+def read_icons(paths):
+    """The icons by the name they take: PNGs by their size, at least one of
+    them, for the browsers that want a bitmap, and one SVG for every size;
+    and the largest PNG."""
+    icons = {}
+    largest = (0, None)
+    for path in paths:
+        data = read_bytes(path)
+        if path.endswith(".svg") and is_svg(path, data):
+            name, entry = SVG_ICON, {"sizes": "any", "type": "image/svg+xml"}
+        else:
+            size = icon_size(path, data)
+            name, entry = f"icon-{size}.png", {"sizes": f"{size}x{size}", "type": "image/png"}
+            largest = max(largest, (size, name))
+        if name in icons:
+            fail(f"two icons for {name}")
+        icons[name] = (data, entry)
+    if largest[1] is None:
+        fail("no PNG icon given")
+    return icons, largest[1]
+
+
 def write_app(args):
     main_layout = Layout(args.main_ui)
     help_layout = Layout(args.help_ui)
@@ -242,18 +272,11 @@ def write_app(args):
     help_markup, help_rules = help_window_parts(help_layout)
     markup.update(help_markup)
 
-    icons = {}
-    for path in args.icon:
-        data = read_bytes(path)
-        size = icon_size(path, data)
-        if size in icons:
-            fail(f"two icons of {size} x {size} pixels")
-        icons[size] = data
-    if not icons:
-        fail("no icon given")
-    for size, data in icons.items():
-        files[f"icon-{size}.png"] = data
-    markup["icon"] = f"icon-{min(icons)}.png"
+    icons, largest_bitmap = read_icons(args.icon)
+    for name, (data, _) in icons.items():
+        files[name] = data
+    markup["icon"] = SVG_ICON if SVG_ICON in icons else largest_bitmap
+    markup["touch_icon"] = largest_bitmap
 
     core = read_bytes(args.core)
     if not core.startswith(WASM_MAGIC):
@@ -284,8 +307,7 @@ def write_app(args):
         "orientation": "landscape",
         "background_color": "#ffffff",
         "theme_color": "#ffffff",
-        "icons": [{"src": f"icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
-                  for size in sorted(icons)],
+        "icons": [{"src": name, **entry} for name, (_, entry) in sorted(icons.items())],
     }
     files[MANIFEST] = (json.dumps(manifest, indent=1, ensure_ascii=False) + "\n").encode()
 
@@ -316,7 +338,7 @@ def main():
     parser.add_argument("--help-ui", required=True, help="the help window's layout")
     parser.add_argument("--symbols", required=True, help="the folder of the symbols' SVG pictures")
     parser.add_argument("--core", required=True, help="the core, a WebAssembly module")
-    parser.add_argument("--icon", action="append", default=[], help="a square PNG icon")
+    parser.add_argument("--icon", action="append", default=[], help="a square PNG icon, or an SVG one")
     parser.add_argument("--app", required=True, help="the folder to write")
     write_app(parser.parse_args())
 
