@@ -28,7 +28,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 function folderBytes() {
-    const files = readdirSync(folder).filter((name) => statSync(path.join(folder, name)).isFile()).sort();
+    const files = readdirSync(folder, { recursive: true })
+        .filter((name) => statSync(path.join(folder, name)).isFile()).sort();
     const sizes = files.map((name) => [name, statSync(path.join(folder, name)).size]);
     const total = sizes.reduce((sum, [, size]) => sum + size, 0);
     const encoded = /'([A-Za-z0-9+/=]+)'/.exec(readFileSync(path.join(folder, 'core.js'), 'utf8'))[1];
@@ -51,6 +52,8 @@ function noteFirstRow() {
 
 async function phoneTab(context) {
     const tab = await context.newPage();
+    // A tab in the background may paint no frame.
+    await tab.bringToFront();
     await tab.setViewport(phone);
     const session = await tab.createCDPSession();
     await session.send('Network.enable');
