@@ -342,10 +342,7 @@ def main():
         with open(published[name], "rb") as file:
             if hashlib.sha256(file.read()).hexdigest() != checksum:
                 fail(f"{name} is not the file that SHA256SUMS lists")
-    app_files = sorted(
-        name for name in os.listdir(args.app) if os.path.isfile(os.path.join(args.app, name))
-    ) if os.path.isdir(args.app) else []
-    if APP_PAGE not in app_files:
+    if not os.path.isfile(os.path.join(args.app, APP_PAGE)):
         fail(f"{args.app} holds no {APP_PAGE} of Pikto in the browser")
     metainfo = Metainfo(args.metainfo)
     readmes = dict(readme.split("=", 1) for readme in args.readme)
@@ -363,9 +360,7 @@ def main():
     os.makedirs(args.site)
     for name, path in published.items():
         shutil.copyfile(path, os.path.join(args.site, name))
-    os.makedirs(os.path.join(args.site, APP_FOLDER))
-    for name in app_files:
-        shutil.copyfile(os.path.join(args.app, name), os.path.join(args.site, APP_FOLDER, name))
+    shutil.copytree(args.app, os.path.join(args.site, APP_FOLDER), copy_function=shutil.copyfile)
     for page, text in pages.items():
         with open(os.path.join(args.site, page), "w", encoding="utf-8", newline="\n") as file:
             file.write(text)
