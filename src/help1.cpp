@@ -34,7 +34,7 @@ THelp::THelp(QWidget *parent) : QDialog(parent)
 
     // The window opens where it was designed: a dialog that was never moved
     // would be centred by Qt on the screen, as it has no parent.
-    move(377, 162);
+    move(helpmath::designedLeft, helpmath::designedTop);
 
     // Qt lays out a hidden window only when it is first shown, but the button
     // is placed from the text box's client area at creation: lay both out now.
@@ -56,7 +56,7 @@ THelp::~THelp()
 
 void THelp::FormCreate()
 {
-    ui.Button1->move(ui.Button1->x(), 2);
+    ui.Button1->move(ui.Button1->x(), helpmath::closeButtonTop);
     placeButton();
 }
 

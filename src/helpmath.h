@@ -7,6 +7,13 @@
 // checked without a window and shared by every face of the program.
 namespace helpmath {
 
+// Where the help window opens on the screen, as it was designed: a window
+// with no parent would otherwise be placed by the window system.
+constexpr int designedLeft = 377;
+constexpr int designedTop = 162;
+// The close button stands this far below the top of the window's client area.
+constexpr int closeButtonTop = 2;
+
 // Left edge of the close button, in the window's coordinates: its right edge
 // stops 2 pixels short of W, the text box's client width with the vertical
 // scroll bar counted in while it is shown. So the button stays put when the

@@ -105,6 +105,12 @@ PIKTO_EXPORT(anchorTop) int anchorTop(int targetTop, int followerHeight)
     return rowmath::anchorTop(targetTop, followerHeight);
 }
 
+// The help window's designed place, in the viewport.
+PIKTO_EXPORT(helpLeft) int helpLeft() { return helpmath::designedLeft; }
+PIKTO_EXPORT(helpTop) int helpTop() { return helpmath::designedTop; }
+
+PIKTO_EXPORT(closeButtonTop) int closeButtonTop() { return helpmath::closeButtonTop; }
+
 PIKTO_EXPORT(closeButtonLeft)
 int closeButtonLeft(int clientWidth, int barShown, int barWidth, int buttonWidth)
 {

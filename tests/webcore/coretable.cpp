@@ -78,6 +78,8 @@ int main()
                     rowmath::anchorLeft(slotWidth, slotWidth % 23, slotWidth % 57),
                     rowmath::anchorTop(slotWidth * 3 - 400, slotWidth % 77));
 
+    std::printf("help place: %d %d %d\n", helpmath::designedLeft, helpmath::designedTop,
+                helpmath::closeButtonTop);
     for (int width = -100; width <= 800; width += 3) {
         std::printf("help %d: %d %d", width, helpmath::closeButtonLeft(width, false, 17, 91),
                     helpmath::closeButtonLeft(width, true, 17, 91));

@@ -77,6 +77,7 @@ for (let slotWidth = 0; slotWidth <= 400; slotWidth += 1) {
         + `${core.anchorTop(slotWidth * 3 - 400, slotWidth % 77)}`);
 }
 
+print(`help place: ${core.helpLeft()} ${core.helpTop()} ${core.closeButtonTop()}`);
 for (let width = -100; width <= 800; width += 3) {
     let line = `help ${width}: ${core.closeButtonLeft(width, 0, 17, 91)} ${core.closeButtonLeft(width, 1, 17, 91)}`;
     for (const area of [0, 300, 654, 1024]) {

@@ -19,8 +19,6 @@
     const helpText = byId('MemoHelp1');
     const closeHelp = help.querySelector('button');
     const notices = { rotate: byId('rotate'), ended: byId('ended'), failed: byId('failed') };
-    // Where the help window was designed to open, as the desktop opens it.
-    const helpPlace = { left: 377, top: 162 };
 
     notices.rotate.textContent = piktoTexts.rotate;
     byId('ended-text').textContent = piktoTexts.ended;
@@ -126,11 +124,12 @@
         help.style.height = '';
         const frameWidth = help.offsetWidth;
         const frameHeight = help.offsetHeight;
-        help.style.left = `${core.keptStart(helpPlace.left, frameWidth, 0, width)}px`;
-        help.style.top = `${core.keptStart(helpPlace.top, frameHeight, 0, height)}px`;
+        help.style.left = `${core.keptStart(core.helpLeft(), frameWidth, 0, width)}px`;
+        help.style.top = `${core.keptStart(core.helpTop(), frameHeight, 0, height)}px`;
         help.style.width = `${core.keptSize(frameWidth, width)}px`;
         help.style.height = `${core.keptSize(frameHeight, height)}px`;
         const barWidth = helpText.offsetWidth - helpText.clientWidth - 2 * helpText.clientLeft;
+        closeHelp.style.top = `${core.closeButtonTop()}px`;
         closeHelp.style.left = `${core.closeButtonLeft(helpText.clientWidth, barWidth > 0 ? 1 : 0, barWidth,
             closeHelp.offsetWidth)}px`;
     }
@@ -202,8 +201,8 @@
     });
 
     const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
-        'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'closeButtonLeft', 'keptStart',
-        'keptSize'];
+        'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'helpLeft', 'helpTop', 'closeButtonTop',
+        'closeButtonLeft', 'keptStart', 'keptSize'];
     // core.js holds the core in base64, so that the page needs no fetch and
     // opens from a disk as well.
     Promise.resolve()
