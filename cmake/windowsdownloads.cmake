@@ -40,6 +40,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/printables.cmake)
 pikto_write_printables(${PIKTO_DOWNLOAD_DIR} printables)
 list(APPEND download_paths ${printables})
 
+# Debian's Python, which the windows part installs, reads the AppStream
+# metadata and writes the zip and the download page, not whichever Python a
+# user's PATH happens to put first.
+if(EXISTS /usr/bin/python3 AND NOT DEFINED Python3_EXECUTABLE)
+    set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
 # Text with the line ends of Windows. CZYTAJ.txt.in, the Polish README, begins
 # with a byte-order mark, by which Notepad on every Windows reads it as UTF-8.
 # The licence has no @ for @ONLY to replace, so it is copied as it is.
@@ -75,12 +83,6 @@ file(CONFIGURE OUTPUT ${PIKTO_DOWNLOAD_LIST} CONTENT "${names}\n" @ONLY)
 file(STRINGS ${PROJECT_SOURCE_DIR}/resources/linux/changelog.in trailer REGEX "^ -- " LIMIT_COUNT 1)
 string(REGEX REPLACE "^ -- .*  " "" PIKTO_RELEASE_TIME "${trailer}")
 
-# Debian's Python, which the windows part installs, writes the zip and the
-# download page, not whichever Python a user's PATH happens to put first.
-if(EXISTS /usr/bin/python3 AND NOT DEFINED Python3_EXECUTABLE)
-    set(Python3_EXECUTABLE /usr/bin/python3)
-endif()
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PIKTO_ZIP_WRITER ${PROJECT_SOURCE_DIR}/cmake/reproduciblezip.py)
 set(PIKTO_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/Pikto-${PROJECT_VERSION}-windows.zip)
 add_custom_command(
