@@ -4,9 +4,9 @@
 # The download page for families, in site/: a Polish index.html and an
 # English en.html beside the downloads that SHA256SUMS lists, the card, the
 # chart, the licence and their pictures, and Pikto in the browser in app/, for
-# a distributor to upload as it is.
-# Its texts come from the AppStream metadata, the downloads' READMEs and
-# README.md (tools/site/writesite.py).
+# a distributor to upload as it is. Its texts come from the AppStream metadata
+# (read by cmake/metainfo.py), the downloads' READMEs and README.md
+# (tools/site/writesite.py).
 set(PIKTO_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(PIKTO_SITE_WRITER ${PROJECT_SOURCE_DIR}/tools/site/writesite.py)
 set(site_files ${printables} ${PIKTO_DOWNLOAD_DIR}/LICENSE.txt ${PROJECT_SOURCE_DIR}/tools/site/site.css
@@ -26,7 +26,8 @@ set(PIKTO_SITE_COMMAND ${Python3_EXECUTABLE} ${PIKTO_SITE_WRITER} ${site_texts}
 add_custom_command(
     OUTPUT ${PIKTO_SITE_DIR}/index.html ${PIKTO_SITE_DIR}/en.html
     COMMAND ${PIKTO_SITE_COMMAND} --site ${PIKTO_SITE_DIR}
-    DEPENDS ${PIKTO_SITE_WRITER} ${PIKTO_CHECKSUMS} ${checksummed} ${site_files}
+    DEPENDS ${PIKTO_SITE_WRITER} ${PROJECT_SOURCE_DIR}/cmake/metainfo.py ${PIKTO_CHECKSUMS}
+        ${checksummed} ${site_files}
         ${PROJECT_SOURCE_DIR}/resources/linux/${PIKTO_APP_ID}.metainfo.xml.in
         ${PIKTO_DOWNLOAD_DIR}/README.txt ${PIKTO_DOWNLOAD_DIR}/CZYTAJ.txt ${PROJECT_SOURCE_DIR}/README.md
         ${site_app}/index.html

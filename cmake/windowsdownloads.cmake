@@ -12,20 +12,18 @@ set(PIKTO_DOWNLOAD_DIR ${PROJECT_BINARY_DIR}/download)
 set(PIKTO_SOURCE_ARCHIVE_NAME Pikto-${PROJECT_VERSION}-source.tar.xz)
 set(download_paths ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
 
-# A distributor's code-signing command, from the environment: called with the
-# path of one file, it signs that file in place. It signs Pikto.exe before the
-# zip and the installer take it, then, through makensis, the uninstaller
-# inside the installer and the installer itself. It is given no secret: a
-# password stays in a file or the environment of its own. Without one, the
-# downloads are unsigned, and the same in every build.
-set(PIKTO_SIGN_COMMAND "$ENV{PIKTO_SIGN_COMMAND}")
+# The distributor's signing program (cmake/signing.cmake) signs Pikto.exe
+# before the zip and the installer take it, then, through makensis, the
+# uninstaller inside the installer and the installer itself. makensis finds
+# its path in its environment. Without one, the downloads are unsigned, and
+# the same in every build.
 set(sign_program)
+set(sign_setup_environment)
 set(sign_setup)
-if(PIKTO_SIGN_COMMAND)
-    separate_arguments(sign_arguments UNIX_COMMAND "${PIKTO_SIGN_COMMAND}")
-    set(sign_program COMMAND ${sign_arguments} ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
-    set(sign_setup -DSIGN=${PIKTO_SIGN_COMMAND})
-    message(STATUS "Signing the downloads with: ${PIKTO_SIGN_COMMAND}")
+if(NOT PIKTO_SIGN_COMMAND STREQUAL "")
+    set(sign_program COMMAND ${PIKTO_SIGN_COMMAND} ${PIKTO_DOWNLOAD_DIR}/Pikto.exe)
+    set(sign_setup_environment ${CMAKE_COMMAND} -E env PIKTO_SIGN_COMMAND=${PIKTO_SIGN_COMMAND})
+    set(sign_setup -DSIGN)
 endif()
 add_custom_command(
     OUTPUT ${PIKTO_DOWNLOAD_DIR}/Pikto.exe
@@ -39,6 +37,14 @@ add_custom_command(
 include(${CMAKE_CURRENT_LIST_DIR}/printables.cmake)
 pikto_write_printables(${PIKTO_DOWNLOAD_DIR} printables)
 list(APPEND download_paths ${printables})
+
+# Debian's Python, which the windows part installs, reads the AppStream
+# metadata and writes the zip and the download page, not whichever Python a
+# user's PATH happens to put first.
+if(EXISTS /usr/bin/python3 AND NOT DEFINED Python3_EXECUTABLE)
+    set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Text with the line ends of Windows. CZYTAJ.txt.in, the Polish README, begins
 # with a byte-order mark, by which Notepad on every Windows reads it as UTF-8.
@@ -75,12 +81,6 @@ file(CONFIGURE OUTPUT ${PIKTO_DOWNLOAD_LIST} CONTENT "${names}\n" @ONLY)
 file(STRINGS ${PROJECT_SOURCE_DIR}/resources/linux/changelog.in trailer REGEX "^ -- " LIMIT_COUNT 1)
 string(REGEX REPLACE "^ -- .*  " "" PIKTO_RELEASE_TIME "${trailer}")
 
-# Debian's Python, which the windows part installs, writes the zip and the
-# download page, not whichever Python a user's PATH happens to put first.
-if(EXISTS /usr/bin/python3 AND NOT DEFINED Python3_EXECUTABLE)
-    set(Python3_EXECUTABLE /usr/bin/python3)
-endif()
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PIKTO_ZIP_WRITER ${PROJECT_SOURCE_DIR}/cmake/reproduciblezip.py)
 set(PIKTO_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/Pikto-${PROJECT_VERSION}-windows.zip)
 add_custom_command(
@@ -119,17 +119,22 @@ set(homepage)
 if(PIKTO_HOMEPAGE)
     set(homepage -DHOMEPAGE=${PIKTO_HOMEPAGE})
 endif()
-set(PIKTO_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/Pikto-${PROJECT_VERSION}-setup.exe)
+set(setup_name Pikto-${PROJECT_VERSION}-setup.exe)
+set(PIKTO_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/${setup_name})
 # makensis with what the build gives it but the files' list, the icon and the
-# output; its test writes the installer again with these.
-set(PIKTO_SETUP_COMMAND ${PIKTO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+# output; its test writes the installer again with these. It stays in the
+# folder it is started in, where a relative OUTFILE lies.
+set(PIKTO_SETUP_COMMAND ${PIKTO_MAKENSIS} -V2 -WX -NOCD -INPUTCHARSET UTF8
     -DVERSION=${PROJECT_VERSION}
     -DPRODUCT_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
     -DSOURCE_ARCHIVE=${PIKTO_SOURCE_ARCHIVE_NAME} ${homepage})
+# The installer is named without its folder, which makensis would pass on to
+# the signing program through /bin/sh.
 add_custom_command(
     OUTPUT ${PIKTO_WINDOWS_SETUP}
-    COMMAND ${PIKTO_SETUP_COMMAND} ${sign_setup} -DFILES=${PIKTO_SETUP_FILES}
-        -DICON=${PIKTO_SETUP_ICON} -DOUTFILE=${PIKTO_WINDOWS_SETUP} ${PIKTO_SETUP_SCRIPT}
+    COMMAND ${sign_setup_environment} ${PIKTO_SETUP_COMMAND} ${sign_setup} -DFILES=${PIKTO_SETUP_FILES}
+        -DICON=${PIKTO_SETUP_ICON} -DOUTFILE=${setup_name} ${PIKTO_SETUP_SCRIPT}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS ${PIKTO_SETUP_SCRIPT} ${PIKTO_SETUP_FILES} ${download_paths} ${PIKTO_SETUP_ICON}
     COMMENT "Writing Pikto-${PROJECT_VERSION}-setup.exe"
     VERBATIM)

@@ -48,10 +48,15 @@ cmake --build build --parallel "$(nproc)" --target "${targets[@]}"
 # Qt's toolchain file loads the one Qt was built with, from this checkout.
 # A build-windows/ made with another Qt (other options) is configured afresh,
 # since CMake keeps the toolchain of a folder's first configuration.
+# A folder set to sign signs still when it is configured afresh.
 fresh=()
 if [ -f build-windows/CMakeCache.txt ] &&
     ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-windows/CMakeCache.txt; then
     fresh=(--fresh)
+    if [ -z "${PIKTO_SIGN_COMMAND-}" ]; then
+        PIKTO_SIGN_COMMAND=$(sed -n 's/^PIKTO_SIGN_COMMAND:STRING=//p' build-windows/CMakeCache.txt)
+        export PIKTO_SIGN_COMMAND
+    fi
 fi
 cmake "${fresh[@]}" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

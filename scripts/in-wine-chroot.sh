@@ -27,12 +27,15 @@ set -euo pipefail
 here=in-wine-chroot.sh
 arguments=("$@")
 binds=()
+usage="usage: $here [--bind FOLDER]... ROOT COMMAND [ARGUMENT]..."
 while [ "${1-}" = --bind ]; do
+    [ $# -ge 2 ] || { echo "$here: --bind names no folder; $usage" >&2; exit 2; }
     binds+=("$(realpath "$2")")
     shift 2
 done
-[ $# -ge 2 ] || { echo "usage: $here [--bind FOLDER]... ROOT COMMAND [ARGUMENT]..." >&2; exit 2; }
-root=$(realpath "$1")
+[ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+# A ROOT that does not exist is said to be no folder below.
+root=$(realpath -m "$1")
 shift
 qemu=$root/usr/bin/qemu-i386
 binfmt=/proc/sys/fs/binfmt_misc

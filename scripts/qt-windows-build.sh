@@ -17,12 +17,12 @@
 # configured for the prefix /<name of prefix> and installed under a staging
 # folder, so that the files for CMake and qmake name that prefix. The few of
 # them that name the folder the build ran in, <work>, name /<name>.work
-# instead; no file may name the checkout or the cache folder.
+# instead; scripts/qt-windows.sh then checks that no file names the checkout
+# or the cache folder.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 dsc=$1 work=$2 prefix=$3
 name=$(basename "$prefix")
-cache=$(dirname "$prefix")
 
 if [ ! -f "$work/source.done" ]; then
     rm -rf "$work/qtbase"
@@ -51,10 +51,6 @@ DESTDIR=$stage cmake --install .
 mapfile -d '' -t naming_work < <(grep -rlIZF "$work" "$stage")
 if [ ${#naming_work[@]} -gt 0 ]; then
     from=$work to=/$name.work perl -pi -e 's/\Q$ENV{from}\E/$ENV{to}/g' "${naming_work[@]}"
-fi
-if grep -rlF -e "$cache" -e "$project" "$stage" >&2; then
-    echo "qt-windows-build.sh: these files name $cache or $project" >&2
-    exit 1
 fi
 rm -rf "$prefix"
 mv "$stage/$name" "$prefix"

@@ -15,7 +15,13 @@
 #
 # A folder named in PIKTO_QT_SEED may offer a prebuilt copy of exactly this
 # build, as <name>.tar.xz; it is unpacked in place of the build when its
-# checksum is the one recorded for that name in scripts/qt-windows.sha256.
+# checksum is the one recorded for that name in scripts/qt-windows.sha256,
+# and <name>.seed beside it says which seed it came from, for
+# scripts/qt-windows-seed.sh.
+#
+# A Qt that is built here must name neither this checkout nor the cache
+# folder (scripts/qt-windows-check.sh), so that it is the same wherever it is
+# built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +49,7 @@ if [ -n "$seed" ] && [ -f "$seed" ]; then
         rm -rf "$prefix"
         tar -xJf "$seed" -C "$cache"
         if [ -f "$prefix/.complete" ]; then
+            echo "$seed" >"$prefix.seed"
             echo "$prefix"
             exit 0
         fi
@@ -76,7 +83,9 @@ fi
 work=$cache/$name.work
 mkdir -p "$work/debian"
 (cd "$work/debian" && apt-get source --download-only "qt6-base=$version" >&2)
+rm -f "$prefix.seed"
 bash scripts/qt-windows-build.sh "$work/debian/qt6-base_${version#*:}.dsc" "$work" "$prefix" >&2
+bash scripts/qt-windows-check.sh "$prefix" "$cache" "$PWD"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

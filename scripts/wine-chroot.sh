@@ -14,13 +14,17 @@
 # The chroot is kept in the cache folder (PIKTO_CACHE, by default
 # ~/.cache/pikto) and made again when this script changes. Two runs at once
 # wait for each other; a half-made chroot, left by an interrupted run, is
-# removed and made again. Each run removes the chroots that other versions of
-# this script made, but not one that a session of scripts/in-wine-chroot.sh
-# uses: each session holds its chroot's folder locked, shared, for as long as
-# it lasts, and a chroot goes only under that lock, taken exclusively. Rather
-# than wait for such a session, which may run for the length of another
-# checkout's test, the run leaves that chroot to a later run. Needs root (to
-# mount, to chroot and to register qemu) and binfmt_misc in the kernel.
+# removed and made again. Each run marks its chroot used, and removes the
+# chroots of other versions of this script that have not been used for
+# USED_WITHIN days, so that two checkouts of different versions on one
+# machine keep each their own; and not one that a session of
+# scripts/in-wine-chroot.sh uses: each session holds its chroot's folder
+# locked, shared, for as long as it lasts, and a chroot goes only under that
+# lock, taken exclusively. Rather than wait for such a session, which may run
+# for the length of another checkout's test, the run leaves that chroot to a
+# later run. A run that is killed leaves no process and no mount behind: what
+# it starts dies with it. Needs root (to mount, to chroot and to register
+# qemu) and binfmt_misc in the kernel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=wine-chroot.sh
@@ -35,15 +39,33 @@ command -v mmdebstrap >/dev/null ||
 key=$(sha256sum scripts/wine-chroot.sh | cut -c1-12)
 cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
 root=$cache/wine-trixie-$key
+USED_WITHIN=14
+
+# "${dies_with_run[@]}" <command>...: runs the command so that the kernel
+# kills it when this run ends, SIGKILL or not; one whose parent has already
+# ended does not start.
+dies_with_run=(setpriv --pdeathsig KILL -- bash -c '[ "$PPID" = "$1" ] && shift && exec "$@"' dies_with_run "$$")
+
+# lock <file> [flock's options]: opens the file on the descriptor $locked and
+# takes its lock. The lock of a removed chroot goes with it: a run that opened
+# the file before it went takes the lock again, on the file that replaced it.
+lock() {
+    while :; do
+        exec {locked}>>"$1"
+        flock "${@:2}" "$locked" || return 1
+        [ "$(stat -c %d:%i "$1" 2>/dev/null)" != "$(stat -L -c %d:%i "/dev/fd/$locked")" ] || return 0
+        exec {locked}>&-
+    done
+}
 
 mkdir -p "$cache"
-exec 9>"$root.lock"
-flock 9
+lock "$root.lock"
 
-# What a test runs in the chroot; a chroot without one of them is remade.
+# complete <chroot>: whether it has what a test runs in it; a chroot without
+# one of them is remade.
 complete() {
-    [ -f "$root/.complete" ] && [ -x "$root/usr/bin/qemu-i386" ] &&
-        [ -x "$root/usr/lib/wine/wine64" ] && [ -x "$root/usr/lib/wine/wine" ]
+    [ -f "$1/.complete" ] && [ -x "$1/usr/bin/qemu-i386" ] &&
+        [ -x "$1/usr/lib/wine/wine64" ] && [ -x "$1/usr/lib/wine/wine" ]
 }
 
 # Removes a folder that no session uses and no mount of this namespace
@@ -53,10 +75,10 @@ complete() {
 remove() (
     exec 6<"$1"
     flock --exclusive --nonblock 6 ||
-        { echo "$here: a session uses $1; not removing it" >&2; exit 1; }
+        { echo "$here: not removing $1: a session uses it" >&2; exit 1; }
     while IFS= read -r target; do
         if [ "$target" = "$1" ] || [[ $target == "$1"/* ]]; then
-            echo "$here: $1 still has $target mounted in it; not removing it" >&2
+            echo "$here: not removing $1: $target is mounted in it" >&2
             exit 1
         fi
     done < <(findmnt --list --noheadings --output TARGET)
@@ -64,17 +86,26 @@ remove() (
 )
 
 # Chroots that other versions of this script made, unless their own run is
-# making them still or a session uses them.
+# making them still, they were used lately, or a session uses them; their
+# lock goes with the last of them.
 for old in "$cache"/wine-trixie-*/; do
     old=${old%/}
-    [ -d "$old" ] && [ "${old%.work}" != "$root" ] || continue
+    base=${old%.work}
+    [ -d "$old" ] && [ "$base" != "$root" ] || continue
     (
-        flock --nonblock 7 || { echo "$here: $old is being made; not removing it" >&2; exit 1; }
+        lock "$base.lock" --nonblock || { echo "$here: not removing $old: it is being made" >&2; exit 1; }
+        if [ "$old" = "$base" ] && [ -n "$(find "$old" -maxdepth 0 -mtime -"$USED_WITHIN")" ]; then
+            echo "$here: not removing $old: it was used within $USED_WITHIN days" >&2
+            exit 0
+        fi
         remove "$old"
-    ) 7>"${old%.work}.lock" || true
+        [ -e "$base" ] || [ -e "$base.work" ] || rm "$base.lock"
+    ) || true
 done
 
-if complete; then
+# A chroot is used when a run finds it.
+if complete "$root"; then
+    touch "$root"
     echo "$root"
     exit 0
 fi
@@ -90,12 +121,15 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 # First the 64-bit half with qemu-user, which trixie builds statically, so
 # that its qemu-i386 serves as the interpreter from outside the chroot too.
+# mmdebstrap mounts into the chroot as it makes it: in a mount namespace of
+# its own, these mounts go when it ends, however it ends.
 echo "$here: making a trixie chroot in $root from $mirror" >&2
-mmdebstrap --quiet --variant=apt --architectures=amd64,i386 \
+"${dies_with_run[@]}" unshare --mount --pid --fork --kill-child --mount-proc \
+    mmdebstrap --quiet --variant=apt --architectures=amd64,i386 \
     --include=qemu-user,ca-certificates trixie "$work" "$mirror" >&2
 # Then the 32-bit half, whose maintainer scripts already run through qemu.
 # Without the 32-bit GL libraries Wine's 32-bit Direct3D cannot start.
-bash scripts/in-wine-chroot.sh "$work" chroot "$work" sh -ec '
+"${dies_with_run[@]}" bash scripts/in-wine-chroot.sh "$work" chroot "$work" sh -ec '
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q >/dev/null
     apt-get install -y -q --no-install-recommends \
@@ -105,6 +139,7 @@ bash scripts/in-wine-chroot.sh "$work" chroot "$work" sh -ec '
     rm -rf /var/lib/apt/lists/*
 ' >&2
 touch "$work/.complete"
+complete "$work" || { echo "$here: the chroot in $work lacks Wine or qemu-i386" >&2; exit 1; }
 mv "$work" "$root"
-complete || { echo "$here: the chroot in $root lacks Wine or qemu-i386" >&2; exit 1; }
+touch "$root"
 echo "$root"

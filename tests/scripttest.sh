@@ -5,6 +5,9 @@
 # fail, which reports a fault and counts it in $failures; at_exit, for what a
 # test starts that must end with it; dies_with_test, for what must end with it
 # however it ends; and until_within, to wait for something.
+# No test signs with the key of whoever runs it: what a test builds is
+# unsigned unless the test gives a signing program of its own.
+unset PIKTO_SIGN_COMMAND
 work=$(mktemp -d)
 exit_commands=()
 # at_exit <command>: runs the command, a line of shell, when the test ends,

@@ -4,7 +4,7 @@
 # Pikto's installer for one Windows user, written by Debian's makensis:
 #   makensis -DVERSION=<a.b.c.d> -DPRODUCT_VERSION=<a.b> -DFILES=<setup-files.nsh>
 #            -DSOURCE_ARCHIVE=<name> -DICON=<pikto.ico> -DOUTFILE=<setup.exe>
-#            [-DHOMEPAGE=<address>] [-DSIGN=<command>] setup.nsi
+#            [-DHOMEPAGE=<address>] [-DSIGN] setup.nsi
 # It puts the files that FILES names into the user's own program folder, adds
 # the program, the card and the chart to the user's Start menu and registers
 # the uninstaller where "Apps" lists it. Like the program, it asks for no
@@ -16,12 +16,14 @@ RequestExecutionLevel user
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
-# A distributor's signing command, called with the path of a file that it
-# signs in place: the uninstaller, before the installer takes it, and then
-# the installer.
+# With SIGN, the distributor's signing program, whose path makensis finds in
+# its environment as PIKTO_SIGN_COMMAND, is called with the path of a file
+# that it signs in place: the uninstaller, before the installer takes it, and
+# then the installer. /bin/sh runs it, and takes the path from its
+# environment as it stands, spaces, $ and ` included.
 !ifdef SIGN
-    !uninstfinalize `${SIGN} "%1"` = 0
-    !finalize `${SIGN} "%1"` = 0
+    !uninstfinalize `"$PIKTO_SIGN_COMMAND" "%1"` = 0
+    !finalize `"$PIKTO_SIGN_COMMAND" "%1"` = 0
 !endif
 
 !include MUI2.nsh

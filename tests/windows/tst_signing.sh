@@ -5,14 +5,19 @@
 # tst_signing.sh <source> <cmake> <build type> <Qt's toolchain file>
 #                <chain-loaded toolchain file> <native build>
 #
-# A distributor's signing command signs the downloads, in this order:
+# A distributor's signing program signs the downloads, in this order:
 # Pikto.exe before the zip and the installer take it, the uninstaller inside
 # the installer, and the installer. The test builds the downloads in a folder
-# of its own with a command that signs with osslsigncode and a throw-away
-# self-signed certificate, whose password lies in a file. Each signature is
-# valid for that certificate; Pikto.exe without its signature is the unsigned
-# one, byte for byte; and the password is nowhere in the build folder or in
-# what the build printed.
+# of its own with a program that signs with osslsigncode and a throw-away
+# self-signed certificate, whose password lies in a file; the program lies in
+# a folder whose name holds a space, $HOME and backticks, which CMake and
+# makensis must both take as they stand. Each signature is valid for that
+# certificate, and Pikto.exe without its signature is the unsigned one, byte
+# for byte. Configured again without PIKTO_SIGN_COMMAND, the folder signs
+# still. A PIKTO_SIGN_COMMAND that is not the absolute path of an executable,
+# a command with the password among its options say, is refused at
+# configuration; the password is nowhere in the build folders or in what
+# CMake and the build printed.
 set -euo pipefail
 source_dir=$1 cmake=$2 build_type=$3 toolchain=$4 chainload=$5 host_build=$6
 for tool in osslsigncode openssl unzip; do
@@ -29,9 +34,11 @@ openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" \
     -passout "file:$work/password" -out "$work/signer.p12"
 password=$(cat "$work/password")
 
-# The command signs in place, and keeps a copy of each file it signed, in order.
-mkdir "$work/signed"
-cat >"$work/sign" <<EOF
+# The program signs in place, and keeps a copy of each file it signed, in order.
+signer_dir="$work/"'signing tools $HOME `date`'
+signer=$signer_dir/sign
+mkdir "$signer_dir" "$work/signed"
+cat >"$signer" <<EOF
 #!/bin/sh
 set -e
 osslsigncode sign -pkcs12 "$work/signer.p12" -readpass "$work/password" -h sha256 \\
@@ -39,43 +46,85 @@ osslsigncode sign -pkcs12 "$work/signer.p12" -readpass "$work/password" -h sha25
 mv "\$1.signed" "\$1"
 cp "\$1" "$work/signed/\$(( \$(ls "$work/signed" | wc -l) + 1 ))-\$(basename "\$1")"
 EOF
-chmod +x "$work/sign"
+chmod +x "$signer"
 
+# configure <folder>: configures a Windows build of the checkout there.
+log=$work/build.log
+: >"$log"
+configure() {
+    "$cmake" -S "$source_dir" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chainload" \
+        -DPIKTO_HOST_BUILD="$host_build" -DBUILD_TESTING=OFF >>"$log" 2>&1
+}
+
+echo "Values of PIKTO_SIGN_COMMAND that are refused"
+touch "$work/not-executable"
+# name|value|what the refusal says
+refused=(
+    "a command with the password among its options|$signer -pass $password|names no file"
+    "a program's name without its folder|sign|is not an absolute path"
+    "a folder|$signer_dir|names a folder"
+    "a file that is not executable|$work/not-executable|names a file that is not executable"
+    "two paths in a CMake list|$signer;$signer|holds a ; or a line break"
+)
+for index in "${!refused[@]}"; do
+    IFS='|' read -r name value words <<<"${refused[index]}"
+    start=$(wc -l <"$log")
+    if PIKTO_SIGN_COMMAND=$value configure "$work/refused-$index"; then
+        fail "$name: the configuration took it"
+    elif ! tail -n +"$((start + 1))" "$log" | tr -s ' \n' ' ' | grep -qF "PIKTO_SIGN_COMMAND $words"; then
+        fail "$name: the refusal does not say '$words':"$'\n'"$(tail -n +"$((start + 1))" "$log" | tail -n 8)"
+    fi
+done
+
+# build: builds the downloads in $build, or ends the test.
 build=$work/build
-if ! PIKTO_SIGN_COMMAND="$work/sign" "$cmake" -S "$source_dir" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chainload" -DPIKTO_HOST_BUILD="$host_build" \
-    -DBUILD_TESTING=OFF >"$work/build.log" 2>&1 ||
-    ! "$cmake" --build "$build" --verbose --target piktowindowsdownloads >>"$work/build.log" 2>&1; then
-    tail -n 40 "$work/build.log"
+build() {
+    "$cmake" --build "$build" --verbose --target piktowindowsdownloads >>"$log" 2>&1 && return
+    tail -n 40 "$log"
     echo "FAIL: the signed build failed"
     exit 1
-fi
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-setup=$build/Pikto-$version-setup.exe
-
-mapfile -t signed < <(ls "$work/signed" | sort -n)
-order=$(printf '%s\n' "${signed[@]}" | sed 's/^[0-9]*-//')
-[ ${#signed[@]} -eq 3 ] && [ "${signed[0]}" = 1-Pikto.exe ] && [ "${signed[2]}" = "3-$(basename "$setup")" ] ||
-    fail "the command signed, in this order:"$'\n'"$order"$'\n'"not Pikto.exe, the uninstaller and the installer"
-
+}
 verify() {
     osslsigncode verify -CAfile "$work/certificate.pem" -in "$1" >"$work/verify.log" 2>&1 ||
         fail "osslsigncode finds no valid signature on $2: $(grep -i -m 3 -e fail -e error "$work/verify.log")"
 }
-for file in "${signed[@]}"; do
-    verify "$work/signed/$file" "$file"
-done
-cmp -s "$work/signed/3-$(basename "$setup")" "$setup" || fail "the installer is not the one signed"
-unzip -p "$build/Pikto-$version-windows.zip" Pikto.exe >"$work/zipped.exe"
-verify "$work/zipped.exe" "the zip's Pikto.exe"
+# signed_in_order <first> <what>: the program signed, from its <first>
+# signature on, Pikto.exe, the uninstaller and the installer, and the build
+# took what it signed.
+signed_in_order() {
+    local first=$1 what=$2 signed order file
+    mapfile -t signed < <(ls "$work/signed" | sort -n | tail -n +"$first")
+    order=$(printf '%s\n' "${signed[@]}" | sed 's/^[0-9]*-//')
+    [ ${#signed[@]} -eq 3 ] && [ "${signed[0]}" = "$first-Pikto.exe" ] &&
+        [ "${signed[2]}" = "$((first + 2))-$(basename "$setup")" ] ||
+        fail "$what, the program signed, in this order:"$'\n'"$order"$'\n'"not Pikto.exe, the uninstaller and the installer"
+    for file in "${signed[@]}"; do
+        verify "$work/signed/$file" "$file, $what"
+    done
+    cmp -s "$work/signed/$((first + 2))-$(basename "$setup")" "$setup" || fail "$what, the installer is not the one signed"
+    unzip -p "$build/Pikto-$version-windows.zip" Pikto.exe >"$work/zipped.exe"
+    verify "$work/zipped.exe" "the zip's Pikto.exe, $what"
+    osslsigncode remove-signature -in "$build/download/Pikto.exe" -out "$work/removed-$first.exe" >/dev/null
+    cmp -s "$work/removed-$first.exe" "$build/Pikto.exe" ||
+        fail "$what, Pikto.exe without its signature differs from the unsigned one in $(cmp -l "$work/removed-$first.exe" "$build/Pikto.exe" | wc -l) bytes"
+}
 
-osslsigncode remove-signature -in "$build/download/Pikto.exe" -out "$work/removed.exe" >/dev/null
-cmp -s "$work/removed.exe" "$build/Pikto.exe" ||
-    fail "Pikto.exe without its signature differs from the unsigned one in $(cmp -l "$work/removed.exe" "$build/Pikto.exe" | wc -l) bytes"
+echo "A build with $signer"
+PIKTO_SIGN_COMMAND=$signer configure "$build" || { tail -n 40 "$log"; echo "FAIL: the configuration failed"; exit 1; }
+build
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup=$build/Pikto-$version-setup.exe
+signed_in_order 1 "built first"
 
-grep -rqF "$password" "$build" && fail "the build folder holds the password"
-grep -qF "$password" "$work/build.log" && fail "the build printed the password"
+echo "The same folder, configured again without PIKTO_SIGN_COMMAND"
+(unset PIKTO_SIGN_COMMAND && configure "$build") || { tail -n 40 "$log"; echo "FAIL: the configuration failed"; exit 1; }
+rm "$build/download/Pikto.exe" "$setup"
+build
+signed_in_order 4 "configured again without PIKTO_SIGN_COMMAND"
+
+grep -rqF "$password" "$build" "$work"/refused-* && fail "a build folder holds the password"
+grep -qF "$password" "$log" && fail "CMake or the build printed the password"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: Pikto.exe, the uninstaller and the installer are signed in this order, and nothing else changes"
+echo "PASS: the signing program is taken as one path and kept, and Pikto.exe, the uninstaller and the installer are signed in this order, and nothing else changes"

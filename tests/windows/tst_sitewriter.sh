@@ -63,9 +63,11 @@ checksums=$(value_of --checksums)
 sed '/<summary xml:lang="pl">/d' "$metainfo" >"$work/no-polish-summary.xml"
 sed '/^## Packaging/,/^## /{/^    /d}' "$readme" >"$work/no-commands.md"
 mkdir "$work/downloads"
+# Each checksum with its first digit changed.
 while read -r checksum name; do
     ln -s "$(realpath "$(dirname "$checksums")")/$name" "$work/downloads/$name"
-    echo "${checksum/?/0}  $name"
+    [ "${checksum:0:1}" = 0 ] && digit=1 || digit=0
+    echo "$digit${checksum:1}  $name"
 done <"$checksums" >"$work/downloads/SHA256SUMS"
 
 # case <name> <option> <file> <words the refusal says>

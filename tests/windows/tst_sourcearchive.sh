@@ -12,12 +12,18 @@
 # with only the parts of scripts/install-deps.sh that build-windows.sh
 # installs, with CI set, under which a missing program is fatal: the programs
 # of the other parts are hidden from the build. A checkout with changes that
-# are not committed writes no archive, and the test is skipped.
+# are not committed writes no archive, and the test is skipped, but under CI,
+# whose clone a build must leave clean. The builds sign with no program.
 set -euo pipefail
 archive=$1 checkout=$2 executable=$3 zip=$4 setup=$5
 
 if [ ! -f "$archive" ] && [ -n "$(git -C "$checkout" status --porcelain)" ]; then
-    echo "SKIP: $checkout has changes that are not committed, so the build wrote no $(basename "$archive")"
+    reason="$checkout has changes that are not committed, so the build wrote no $(basename "$archive")"
+    if [ -n "${CI-}" ]; then
+        echo "FAIL: $reason; CI builds a clean clone, which a build must leave clean"
+        exit 1
+    fi
+    echo "SKIP: $reason"
     exit 77
 fi
 

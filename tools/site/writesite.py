@@ -10,11 +10,13 @@ chart, the licence, the pictures and the style sheet). Every link is relative,
 so the folder works wherever it is put, also opened from a disk, and nothing
 is fetched from elsewhere.
 
-The texts come from where the project holds them: the summary, the
-description and the newest release from the AppStream metadata; the
+The texts come from where the project holds them: the name, the summary,
+the description and the newest release from the AppStream metadata, read by
+cmake/metainfo.py, as the READMEs read it; the
 instructions from the READMEs of the Windows downloads; the commands that
 build the Linux package from README.md. The page adds only its own headings
-and labels. The same inputs give the same bytes.
+and labels, and every value it takes is escaped. The same inputs give the
+same bytes.
 """
 
 import argparse
@@ -25,9 +27,12 @@ import re
 import shutil
 import struct
 import sys
-import xml.etree.ElementTree as ElementTree
 
-XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+# The metadata's reader lies in cmake/; what Python would cache of it there
+# would change the checkout.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "cmake"))
+from metainfo import Metainfo, MetainfoError  # noqa: E402 (found through the path above)
 
 # The page of each language, the Polish one first, as families open it.
 PAGES = {"pl": "index.html", "en": "en.html"}
@@ -100,27 +105,6 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
-class Metainfo:
-    """The summary, the description and the newest release of the metadata."""
-
-    def __init__(self, path):
-        root = ElementTree.parse(path).getroot()
-        self.name = root.findtext("name")
-        self.summaries = {}
-        for summary in root.findall("summary"):
-            self.summaries[summary.get(XML_LANG, "en")] = summary.text.strip()
-        self.descriptions = {}
-        for paragraph in root.find("description").findall("p"):
-            text = " ".join(paragraph.text.split())
-            self.descriptions.setdefault(paragraph.get(XML_LANG, "en"), []).append(text)
-        release = root.find("releases/release")
-        self.version = release.get("version")
-        self.date = release.get("date")
-        for language in PAGES:
-            if language not in self.summaries or language not in self.descriptions:
-                fail(f"{path} has no summary or description in the language {language}")
-
-
 def readme_sections(path):
     """The sections of a README (heading, blocks of lines), without its title
     and introduction, which the metadata gives the page. A heading is a block
@@ -174,10 +158,17 @@ class Page:
                 out.append(html.escape(part))
         return "".join(out)
 
+    def paragraph(self, paragraph):
+        """A paragraph of the description, with its own markup."""
+        out = []
+        for markup, text in paragraph.flowing():
+            out.append(f"<{markup}>{self.linked(text)}</{markup}>" if markup else self.linked(text))
+        return f"<p>{''.join(out)}</p>"
+
     def picture(self, name, alt, css_class):
         width, height = png_size(self.published[name])
         return (
-            f'<figure class="{css_class}"><img src="{name}" width="{width}" height="{height}" '
+            f'<figure class="{css_class}"><img src="{html.escape(name)}" width="{width}" height="{height}" '
             f'alt="{html.escape(alt)}"></figure>'
         )
 
@@ -216,7 +207,7 @@ class Page:
     def release(self):
         year, month, day = self.metainfo.date.split("-")
         month_name = self.labels["months"].split()[int(month) - 1]
-        date = f'<time datetime="{self.metainfo.date}">{int(day)} {month_name} {year}</time>'
+        date = f'<time datetime="{html.escape(self.metainfo.date)}">{int(day)} {month_name} {year}</time>'
         return self.labels["release"].format(version=html.escape(self.metainfo.version), date=date)
 
     def download_list(self):
@@ -226,7 +217,7 @@ class Page:
                 f'<li><a href="{html.escape(name)}">{html.escape(name)}</a>'
                 f'<span class="kind">{self.labels[kind]}</span>'
                 f'<span class="size">{self.size(name)}</span>'
-                f'<span class="checksum">SHA-256: <code>{self.checksums[name]}</code></span></li>'
+                f'<span class="checksum">SHA-256: <code>{html.escape(self.checksums[name])}</code></span></li>'
             )
         out.append("</ul>")
         return "\n".join(out)
@@ -252,7 +243,8 @@ class Page:
 
     def html(self):
         labels = self.labels
-        summary = html.escape(self.metainfo.summaries[self.language])
+        summary_text, paragraphs = self.metainfo.texts(self.language)
+        summary = html.escape(summary_text)
         name = html.escape(self.metainfo.name)
         other = next(language for language in PAGES if language != self.language)
         body = [
@@ -276,7 +268,7 @@ class Page:
             "<main>",
             self.picture("screenshot.png", labels["screenshot"], "screenshot"),
         ]
-        body += [f"<p>{self.linked(paragraph)}</p>" for paragraph in self.metainfo.descriptions[self.language]]
+        body += [self.paragraph(paragraph) for paragraph in paragraphs]
         body += [
             f'<section aria-labelledby="download"><h2 id="download">{labels["download"]}</h2>',
             f"<p>{self.release()}</p>",
@@ -344,7 +336,12 @@ def main():
                 fail(f"{name} is not the file that SHA256SUMS lists")
     if not os.path.isfile(os.path.join(args.app, APP_PAGE)):
         fail(f"{args.app} holds no {APP_PAGE} of Pikto in the browser")
-    metainfo = Metainfo(args.metainfo)
+    try:
+        metainfo = Metainfo(args.metainfo)
+        for language in PAGES:
+            metainfo.texts(language)
+    except MetainfoError as error:
+        fail(error)
     readmes = dict(readme.split("=", 1) for readme in args.readme)
     commands = packaging_commands(args.packaging)
     downloads = download_kinds(checksums)
