@@ -22,8 +22,16 @@ if(changes)
         "nothing built from this tree.\n${changes}")
     return()
 endif()
+# The user's settings would reach the bytes otherwise: git's line-end
+# conversion (core.autocrlf, core.eol and attributes outside the commit), the
+# entries' permissions (tar.umask, which may name the process's umask) and
+# xz's options from the environment.
+unset(ENV{XZ_OPT})
+unset(ENV{XZ_DEFAULTS})
+set(ENV{GIT_ATTR_NOSYSTEM} 1)
 execute_process(
-    COMMAND ${GIT} -C ${CHECKOUT} -c "tar.tar.xz.command=xz -T1 -c" archive --format=tar.xz
+    COMMAND ${GIT} -C ${CHECKOUT} -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null
+        -c tar.umask=0002 -c "tar.tar.xz.command=xz -T1 -c" archive --format=tar.xz
         --prefix=${FOLDER}/ --add-file=${NOTE} -o ${ARCHIVE}.new HEAD
     COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${ARCHIVE}.new ${ARCHIVE} ONLY_IF_DIFFERENT)

@@ -9,14 +9,18 @@
 # offer to other builds, and prints its line for scripts/qt-windows.sha256.
 # The archive holds the same bytes wherever the Qt was built: its entries are
 # in name order, with no owner, one time and the permissions of the files'
-# owner for everyone but writing.
+# owner for everyone but writing, in tar's own format; the user's options for
+# tar and xz in the environment are not taken.
+# Other users' builds take it, so everyone may read it whatever the umask.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "Usage: scripts/qt-windows-seed.sh <folder>" >&2; exit 2; }
 folder=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 prefix=$(bash scripts/qt-windows.sh)
 name=$(basename "$prefix")
-tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --mode=go=rX,u+rw \
+unset TAR_OPTIONS XZ_OPT XZ_DEFAULTS
+tar --format=gnu --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --mode=go=rX,u+rw \
     -C "$(dirname "$prefix")" -cf - "$name" | xz -T1 -6 >"$folder/$name.tar.xz.new"
+chmod 0644 "$folder/$name.tar.xz.new"
 mv "$folder/$name.tar.xz.new" "$folder/$name.tar.xz"
 (cd "$folder" && sha256sum "$name.tar.xz")
