@@ -84,8 +84,8 @@ echo "Building the unpacked source in $work/$folder, with CI set and $(wc -l <"$
 start=$SECONDS
 if ! unshare --user --map-root-user --mount bash -c '
     set -e
-    while read -r program; do mount --bind "$1" "$program"; done <"$2"
     mount --bind "$3" /usr/local/bin
+    while read -r program; do mount --bind "$1" "$program"; done <"$2"
     export PATH=/usr/sbin:/usr/bin:/sbin:/bin
     (cd "$4" && CI=1 bash scripts/build-windows.sh)
     git clone --quiet --no-hardlinks "$5" "$6/clone"
