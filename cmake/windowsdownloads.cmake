@@ -75,12 +75,6 @@ file(CONFIGURE OUTPUT ${PIKTO_DOWNLOAD_LIST} CONTENT "${names}\n" @ONLY)
 file(STRINGS ${PROJECT_SOURCE_DIR}/resources/linux/changelog.in trailer REGEX "^ -- " LIMIT_COUNT 1)
 string(REGEX REPLACE "^ -- .*  " "" PIKTO_RELEASE_TIME "${trailer}")
 
-# Debian's Python, which the windows part installs, writes the zip and the
-# download page, not whichever Python a user's PATH happens to put first.
-if(EXISTS /usr/bin/python3 AND NOT DEFINED Python3_EXECUTABLE)
-    set(Python3_EXECUTABLE /usr/bin/python3)
-endif()
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PIKTO_ZIP_WRITER ${PROJECT_SOURCE_DIR}/cmake/reproduciblezip.py)
 set(PIKTO_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/Pikto-${PROJECT_VERSION}-windows.zip)
 add_custom_command(
