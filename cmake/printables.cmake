@@ -12,6 +12,22 @@ set(PIKTO_SYMBOL_SVGS circle square house apple)
 list(TRANSFORM PIKTO_SYMBOL_SVGS PREPEND ${PROJECT_SOURCE_DIR}/resources/symbols/)
 list(TRANSFORM PIKTO_SYMBOL_SVGS APPEND .svg)
 
+# The tool sees the one face that the sheets are set in, from the Debian
+# package fonts-dejavu-core, through a fontconfig configuration of its own: a
+# DejaVu Sans of another version among the user's fonts (~/.fonts, say) would
+# otherwise be taken in its place and change the PDFs. PIKTO_CARD_COMMAND is
+# the tool as the build runs it.
+find_file(PIKTO_PRINT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH NO_CACHE REQUIRED)
+set(print_fonts ${PROJECT_BINARY_DIR}/printfont)
+file(MAKE_DIRECTORY ${print_fonts}/fonts)
+file(CREATE_LINK ${PIKTO_PRINT_FONT} ${print_fonts}/fonts/DejaVuSans.ttf SYMBOLIC)
+file(CONFIGURE OUTPUT ${print_fonts}/fonts.conf @ONLY CONTENT [[<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>@print_fonts@/fonts</dir><cachedir>@print_fonts@/cache</cachedir></fontconfig>
+]])
+set(PIKTO_CARD_COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${print_fonts}/fonts.conf $<TARGET_FILE:card>)
+
 function(pikto_write_printables folder variable)
     set(pdfs)
     foreach(sheet IN ITEMS card chart)
@@ -23,7 +39,7 @@ function(pikto_write_printables folder variable)
             set(pdf ${folder}/pikto-${sheet}-${paper}.pdf)
             add_custom_command(
                 OUTPUT ${pdf}
-                COMMAND card ${option} ${paper} ${pdf} ${PIKTO_SYMBOL_SVGS}
+                COMMAND ${PIKTO_CARD_COMMAND} ${option} ${paper} ${pdf} ${PIKTO_SYMBOL_SVGS}
                 DEPENDS card ${PIKTO_SYMBOL_SVGS}
                 COMMENT "Writing pikto-${sheet}-${paper}.pdf"
                 VERBATIM)

@@ -6,18 +6,16 @@
 # qt-for-windows.txt, which says how the static Qt in Pikto.exe is made
 # (writesourcearchive.cmake). A checkout with changes that are not committed
 # writes none, since no archive would hold the source of what it builds; every
-# build looks again. A tree that is not a git checkout, such as this archive
-# unpacked, writes none either.
+# build looks again. A tree that is not a git checkout, one without .git
+# (such as this archive unpacked, also inside another checkout), writes none
+# either. In a checkout, git is needed, and where git cannot read it (as one
+# owned by another user) the build fails with git's own words.
 set(PIKTO_SOURCE_ARCHIVE ${PROJECT_BINARY_DIR}/${PIKTO_SOURCE_ARCHIVE_NAME})
-find_package(Git)
-if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --git-dir
-        OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE not_git)
-endif()
-if(NOT GIT_FOUND OR not_git)
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
     message(STATUS "Not a git checkout: no ${PIKTO_SOURCE_ARCHIVE_NAME}")
     return()
 endif()
+find_package(Git REQUIRED)
 
 # The Debian version of the Qt source, as scripts/qt-windows.sh takes it.
 execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev

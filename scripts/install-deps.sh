@@ -13,7 +13,8 @@
 #                  (scripts/screenshot.sh); the tests use it too
 #   tests          the rest of what the tests of the Linux program and of its
 #                  Debian package run
-#   windows        the Windows build (scripts/build-windows.sh)
+#   windows        the Windows build (scripts/build-windows.sh), with git and
+#                  xz, which write its source archive and unpack a Qt seed
 #   windows-tests  the tests of the Windows program under Wine, whose 32-bit
 #                  half needs the i386 architecture, and of the download page
 #                  in Chromium, driven from Node.js
@@ -31,7 +32,7 @@ declare -A parts=(
     [tests]="qt6-base-private-dev libx11-dev libxtst-dev xauth poppler-utils dpkg-dev file lintian
         desktop-file-utils appstream reuse clang-format git"
     [windows]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev ninja-build nsis
-        python3"
+        python3 git xz-utils"
     [windows-tests]="wine wine32:i386 fonts-wine mmdebstrap unzip locales osslsigncode openssl
         chromium nodejs npm libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
         libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386"

@@ -9,9 +9,12 @@
 # offer to other builds, and prints its line for scripts/qt-windows.sha256.
 # The archive holds the same bytes wherever the Qt was built: its entries are
 # in name order, with no owner, one time and the permissions of the files'
-# owner for everyone but writing. A Qt that scripts/qt-windows.sh took from
-# a seed rather than built is packed all the same, with a warning: its
-# checksum is then the seed's own again, and checks no build.
+# owner for everyone but writing, in tar's own format; the user's options for
+# tar and xz in the environment are not taken.
+# Other users' builds take it, so everyone may read it whatever the umask. A Qt
+# that scripts/qt-windows.sh took from a seed rather than built is packed all
+# the same, with a warning: its checksum is then the seed's own again, and
+# checks no build.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "Usage: scripts/qt-windows-seed.sh <folder>" >&2; exit 2; }
 folder=$(cd "$1" && pwd)
@@ -23,7 +26,9 @@ if [ -f "$prefix.seed" ]; then
         "so its checksum below checks no build; to build it, run this again with PIKTO_CACHE naming" \
         "an empty folder and without PIKTO_QT_SEED" >&2
 fi
-tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --mode=go=rX,u+rw \
+unset TAR_OPTIONS XZ_OPT XZ_DEFAULTS
+tar --format=gnu --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --mode=go=rX,u+rw \
     -C "$(dirname "$prefix")" -cf - "$name" | xz -T1 -6 >"$folder/$name.tar.xz.new"
+chmod 0644 "$folder/$name.tar.xz.new"
 mv "$folder/$name.tar.xz.new" "$folder/$name.tar.xz"
 (cd "$folder" && sha256sum "$name.tar.xz")

@@ -13,6 +13,7 @@
 
 int main(int, char *argv[])
 {
+    platform::limitDllSearch();
     if (const std::string missing = platform::missingDesktop(); !missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;

@@ -16,6 +16,11 @@ class QWidget;
 // platform_windows.cpp hold the two forms; the build picks one.
 namespace platform {
 
+// DLLs come from the system's folder alone, not from the program's own, where
+// anyone may have put a DLL of a system's name. Call first, before anything
+// loads a DLL.
+void limitDllSearch();
+
 // Empty when the program has a desktop to open its windows on; otherwise one
 // line for the user that says what is missing. Call before the application
 // object exists: without a desktop Qt aborts and advises reinstalling.

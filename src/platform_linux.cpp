@@ -19,6 +19,10 @@
 
 namespace platform {
 
+// The dynamic loader looks in the program's folder only where a run path
+// names it, which the program has not.
+void limitDllSearch() {}
+
 // Qt finds an X server through DISPLAY and a Wayland compositor through
 // WAYLAND_DISPLAY, or at the compositor's usual place in a Wayland session.
 // Other platforms chosen in QT_QPA_PLATFORM, such as offscreen, need neither.

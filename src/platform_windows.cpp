@@ -9,9 +9,43 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstddef>
 #include <windows.h>
 
+// Windows looks for a DLL in the program's own folder before its system
+// folder, so a copy of the program in a shared folder (Downloads, the
+// Desktop) would run a version.dll that someone put there. The load
+// configuration's DependentLoadFlags (the header's Reserved1) limit the search
+// for the DLLs that the program imports to the system folder (Windows 10 1607
+// and later, which Qt 6 needs anyway); cmake/loadconfigentry.py points the
+// header at this section after the link. The size leaves out the fields of
+// safe exception handlers, of which the program declares none.
+namespace {
+
+constexpr IMAGE_LOAD_CONFIG_DIRECTORY32 loadConfiguration()
+{
+    IMAGE_LOAD_CONFIG_DIRECTORY32 configuration{};
+    configuration.Size = offsetof(IMAGE_LOAD_CONFIG_DIRECTORY32, SEHandlerTable);
+    configuration.Reserved1 = LOAD_LIBRARY_SEARCH_SYSTEM32;
+    return configuration;
+}
+
+} // namespace
+
+extern "C" __attribute__((
+    section(".loadcfg"))) constinit const IMAGE_LOAD_CONFIG_DIRECTORY32 _load_config_used =
+    loadConfiguration();
+
 namespace platform {
+
+// The DLLs loaded later (Direct3D's, and those Qt loads by name) are looked
+// for where the imported ones are. The flags are read from the configuration
+// itself, as the loader reads them, which keeps it in the link.
+void limitDllSearch()
+{
+    const volatile WORD &flags = _load_config_used.Reserved1;
+    SetDefaultDllDirectories(flags);
+}
 
 // A program of the Windows subsystem always starts on a desktop.
 std::string missingDesktop() { return {}; }

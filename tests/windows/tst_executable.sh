@@ -9,7 +9,10 @@
 # starts without Direct3D. It is no bigger than the README says. It names
 # none of the folders it was built from or in, nor those of its Qt, so that
 # it is the same wherever it is built; and its Qt has no install folder
-# compiled in, where it would look for plugins that anyone may put there.
+# compiled in, which would name the cache folder it was built in (a static Qt
+# loads no plugins from folders). Its load configuration limits the search for
+# the DLLs it imports to Windows' system folder, so that a DLL of a system's
+# name beside the program is not loaded in its place.
 set -euo pipefail
 objdump=$1 executable=$2 readme=$3
 shift 3
@@ -54,6 +57,24 @@ for dll in d3d9.dll d3d11.dll dxgi.dll; do
         failures=$((failures + 1))
     fi
 done
+
+# DependentLoadFlags, at 0x36 in the 32-bit load configuration, is
+# LOAD_LIBRARY_SEARCH_SYSTEM32.
+read -r config_address config_size < <("$objdump" -p "$executable" |
+    awk '/Load Configuration Directory/ { print $3, $4 }')
+image_base=$("$objdump" -p "$executable" | awk '$1 == "ImageBase" { print $2 }')
+if [ $((0x${config_size:-0})) -lt $((0x38)) ]; then
+    echo "FAIL: $executable has no load configuration with DependentLoadFlags (size ${config_size:-none})"
+    failures=$((failures + 1))
+else
+    flags_address=$((0x$image_base + 0x$config_address + 0x36))
+    flags=$("$objdump" -s --start-address=$flags_address --stop-address=$((flags_address + 2)) "$executable" |
+        awk '$1 ~ /^[0-9a-f]+$/ && NF >= 2 { print substr($2, 3, 2) substr($2, 1, 2) }')
+    if [ "$flags" != 0800 ]; then
+        echo "FAIL: $executable's DependentLoadFlags are 0x${flags:-?}, not 0x0800 (LOAD_LIBRARY_SEARCH_SYSTEM32)"
+        failures=$((failures + 1))
+    fi
+fi
 
 # The README promises a download that a slow connection fetches quickly; its
 # sentence may be wrapped anywhere.

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # tst_printfonts.sh <card tool> <folder of the download's card and chart>
-#                   <install-deps.sh> <circle.svg> <square.svg> <house.svg> <apple.svg>
+#                   <install-deps.sh> <docs folder> <circle.svg> <square.svg> <house.svg> <apple.svg>
+#                   <the card tool as the build runs it>...
 #
 # The card and the chart are the same bytes on any machine that has the font
 # packages that the build installs, whatever else it has: written again where
@@ -11,10 +12,13 @@
 # with fontconfig's own settings (hinting among them) left at their defaults,
 # they equal the download's. Where their face is missing, the tool refuses,
 # names it and writes nothing, rather than set the text in another face.
+# The build's own run of the tool takes its face from the package, not a
+# DejaVu Sans of another version among the user's fonts (~/.fonts). The
+# pictures of the card and the chart in docs/ are the first pages of the PDFs.
 set -euo pipefail
-card=$1 download=$2 install_deps=$3
-shift 3
-symbols=("$@")
+card=$1 download=$2 install_deps=$3 docs=$4
+symbols=("${@:5:4}")
+build_card=("${@:9}")
 command -v dpkg >/dev/null || { echo "FAIL: dpkg is missing"; exit 1; }
 
 source "$(dirname "$0")/../scripttest.sh"
@@ -60,6 +64,46 @@ for sheet in card chart; do
     done
 done
 
+# A DejaVu Sans Book of a newer version, which fontconfig prefers, among the
+# user's fonts, with every glyph wider, does not reach the build's PDFs.
+mkdir -p "$work/home/.fonts"
+python3 - "$(printf '%s\n' "${fonts[@]}" | grep '/DejaVuSans\.ttf$')" "$work/home/.fonts/DejaVuSans.ttf" <<'EOF'
+import struct
+import sys
+
+font = bytearray(open(sys.argv[1], "rb").read())
+tables = {}
+for index in range(struct.unpack_from(">H", font, 4)[0]):
+    tag, _, offset, _ = struct.unpack_from(">4sIII", font, 12 + 16 * index)
+    tables[tag] = offset
+struct.pack_into(">I", font, tables[b"head"] + 4, 99 << 16)
+for glyph in range(struct.unpack_from(">H", font, tables[b"hhea"] + 34)[0]):
+    width = struct.unpack_from(">H", font, tables[b"hmtx"] + 4 * glyph)[0]
+    struct.pack_into(">H", font, tables[b"hmtx"] + 4 * glyph, width + 200)
+open(sys.argv[2], "wb").write(font)
+EOF
+for sheet in card chart; do
+    pdf=pikto-$sheet-a4.pdf
+    option=()
+    [ "$sheet" = chart ] && option=(--chart)
+    if ! HOME=$work/home "${build_card[@]}" "${option[@]}" a4 "$work/home/$pdf" "${symbols[@]}" 2>"$work/home/errors"; then
+        fail "with another DejaVu Sans in ~/.fonts, the build's card tool fails: $(cat "$work/home/errors")"
+    elif ! cmp -s "$work/home/$pdf" "$download/$pdf"; then
+        fail "with another DejaVu Sans in ~/.fonts, the build's card tool writes another $pdf"
+    fi
+done
+
+# The pictures in docs/, rendered again as README.md says.
+if ! command -v pdftoppm >/dev/null; then
+    fail "pdftoppm is missing: install the Debian package poppler-utils"
+else
+    for sheet in card chart; do
+        pdftoppm -png -f 1 -l 1 -scale-to 480 -singlefile "$download/pikto-$sheet-a4.pdf" "$work/$sheet"
+        cmp -s "$work/$sheet.png" "$docs/$sheet.png" ||
+            fail "docs/$sheet.png is not the first page of pikto-$sheet-a4.pdf: remake it as README.md says"
+    done
+fi
+
 # The family without its Book face (its bold face may stand in), and no font
 # at all.
 mapfile -t others < <(printf '%s\n' "${fonts[@]}" | grep -v '/DejaVuSans\.ttf$')
@@ -79,4 +123,4 @@ for offered in without-book none; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: the card and the chart are the same with the fonts of $packages alone, and refused without DejaVu Sans Book"
+echo "PASS: the card and the chart are the same with the fonts of $packages alone and with another DejaVu Sans in ~/.fonts, refused without DejaVu Sans Book, and pictured in docs/"

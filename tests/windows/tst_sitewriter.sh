@@ -88,5 +88,33 @@ for row in "${cases[@]}"; do
     [ ! -e "$output" ] || fail "$name: the writer left $output behind"
 done
 
+# Under the umask 077, too, everyone may read the site, as a web server
+# reads it as another user.
+if ! (umask 077 && "${command[@]}" --site "$work/private/site"); then
+    fail "the writer failed under the umask 077"
+else
+    unreadable=$(find "$work/private/site" \( -type d ! -perm 755 \) -o \( -type f ! -perm 644 \) -printf '%m %P\n')
+    [ -z "$unreadable" ] || fail "under the umask 077, the site has files not 0644 or folders not 0755:"$'\n'"$unreadable"
+fi
+
+# A build from a tree with changes that are not committed writes no source
+# archive, and the page offers none: no link, no text that names it and no
+# way to build it on Linux.
+mkdir "$work/no-source"
+while read -r checksum name; do
+    [[ $name == *-source.tar.xz ]] && continue
+    ln -s "$(realpath "$(dirname "$checksums")")/$name" "$work/no-source/$name"
+    echo "$checksum  $name"
+done <"$checksums" >"$work/no-source/SHA256SUMS"
+with --checksums "$work/no-source/SHA256SUMS"
+if ! "${replaced[@]}" --site "$work/no-source/site" >"$work/log" 2>&1; then
+    fail "without a source archive, the writer failed: $(cat "$work/log")"
+else
+    for page in index.html en.html; do
+        offered=$(grep -e '-source\.tar\.xz' -e 'id="linux"' "$work/no-source/site/$page" || true)
+        [ -z "$offered" ] || fail "without a source archive, $page offers it:"$'\n'"$offered"
+    done
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: the same site again, and ${#cases[@]} faults refused"
+echo "PASS: the same site again, readable by everyone, offering no missing download, and ${#cases[@]} faults refused"

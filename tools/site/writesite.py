@@ -172,6 +172,12 @@ class Page:
             f'alt="{html.escape(alt)}"></figure>'
         )
 
+    def offers_missing_download(self, lines):
+        """Whether the block names a download that is not published, as the
+        source archive, which a build from a changed tree does not write."""
+        names = re.findall(r"[\w.-]+", " ".join(lines))
+        return any(name.endswith(end) and name not in self.published for name in names for end in DOWNLOAD_KINDS)
+
     def block(self, lines):
         if not all(line.startswith("  ") for line in lines):
             return f"<p>{self.linked(' '.join(line.strip() for line in lines))}</p>"
@@ -223,15 +229,17 @@ class Page:
         return "\n".join(out)
 
     def linux(self):
+        """How to build Pikto on Linux from the source archive, or nothing
+        where there is none."""
         source = next((name for name, kind in self.downloads if kind == "source"), None)
-        commands = list(self.commands)
-        if source:
-            commands[:0] = [f"tar -xJf {source}", f"cd {source[: -len('.tar.xz')]}"]
+        if not source:
+            return []
+        commands = [f"tar -xJf {source}", f"cd {source[: -len('.tar.xz')]}"] + self.commands
         code = "\n".join(html.escape(command) for command in commands)
-        return (
+        return [
             f'<section aria-labelledby="linux"><h2 id="linux">{self.labels["linux"]}</h2>\n'
             f'<p>{self.linked(self.labels["linux_text"])}</p>\n<pre><code>{code}</code></pre>\n</section>'
-        )
+        ]
 
     def app(self):
         labels = self.labels
@@ -278,9 +286,9 @@ class Page:
         ]
         for number, (heading, blocks) in enumerate(self.sections, start=1):
             body.append(f'<section aria-labelledby="s{number}"><h2 id="s{number}">{html.escape(heading)}</h2>')
-            body += [self.block(lines) for lines in blocks]
+            body += [self.block(lines) for lines in blocks if not self.offers_missing_download(lines)]
             body.append("</section>")
-        body += [self.linux(), "</main>", "</body>", "</html>", ""]
+        body += self.linux() + ["</main>", "</body>", "</html>", ""]
         return "\n".join(body)
 
 
@@ -361,6 +369,10 @@ def main():
     for page, text in pages.items():
         with open(os.path.join(args.site, page), "w", encoding="utf-8", newline="\n") as file:
             file.write(text)
+    # A web server reads the site as another user, whatever the umask.
+    os.chmod(args.site, 0o755)
+    for name in os.listdir(args.site):
+        os.chmod(os.path.join(args.site, name), 0o644)
 
 
 if __name__ == "__main__":
