@@ -63,7 +63,7 @@ done
 # essential ones and apt) and of the parts that build-windows.sh installs,
 # with all that they depend on, hidden in a mount namespace of the build's
 # own behind an empty file that is no program; /usr/local/bin is emptied.
-packages=$(awk '/^ *\[(build|windows)\]="/ { on = 1 } on { print } on && /"$/ { on = 0 }' \
+packages=$(awk '/^ *\[(build|windows|web)\]="/ { on = 1 } on { print } on && /"$/ { on = 0 }' \
     "$unpacked/scripts/install-deps.sh" | sed 's/^ *\[[a-z-]*\]="//; s/"$//')
 essential=$(dpkg-query -W -f='${Package} ${Essential}\n' | awk '$2 == "yes" { print $1 }')
 # shellcheck disable=SC2086 # one package a word
