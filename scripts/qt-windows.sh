@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# scripts/qt-windows.sh
+# scripts/qt-windows.sh [--name]
 #
 # Builds a static Qt for 32-bit Windows from Debian's own qt6-base source, of
 # the same version as the host Qt whose moc, rcc and uic it borrows, and
@@ -16,16 +16,29 @@
 # A folder named in PIKTO_QT_SEED may offer a prebuilt copy of exactly this
 # build, as <name>.tar.xz; it is unpacked in place of the build when its
 # checksum is the one recorded for that name in scripts/qt-windows.sha256.
+#
+# With --name, it prints the name of that build, <name>, and builds nothing.
 set -euo pipefail
+name_only=
+if [ $# -eq 1 ] && [ "$1" = --name ]; then
+    name_only=yes
+elif [ $# -gt 0 ]; then
+    echo "qt-windows.sh: unknown arguments $*; usage: bash scripts/qt-windows.sh [--name]" >&2
+    exit 2
+fi
 cd "$(dirname "$0")/.."
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 key=$(cat scripts/qt-windows-build.sh scripts/qt-windows.options scripts/qt-windows.patch \
     cmake/mingw-i686.cmake | sha256sum | cut -c1-12)
+name=qt-${version%%+*}-win32-static-$key
+if [ -n "$name_only" ]; then
+    echo "$name"
+    exit 0
+fi
 cache=${PIKTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pikto}
 mkdir -p "$cache"
 cache=$(cd "$cache" && pwd)
-name=qt-${version%%+*}-win32-static-$key
 prefix=$cache/$name
 
 exec 9>"$cache/$name.lock"

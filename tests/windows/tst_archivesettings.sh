@@ -2,22 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_archivesettings.sh <git> <cmake> <writesourcearchive.cmake> <git checkout> <static Qt folder>
+# tst_archivesettings.sh <git> <cmake> <writesourcearchive.cmake> <git checkout>
 #
 # The source archive and the static Qt's seed are the same bytes whatever the
 # settings of the user who makes them: git's (in the user's own git
 # configuration, as the clone is made too), the options that tar and xz take
 # from the environment, and the umask. Each setting makes a clone of the
 # checkout and its source archive, and a seed from a small stand-in for the
-# static Qt of the same name, made under that umask; each must be the same as
-# without any setting. The checksums are printed.
+# static Qt, made under that umask; each must be the same as without any
+# setting. The checksums are printed.
 set -euo pipefail
-git=$1 cmake=$2 script=$3 checkout=$4 qt=$5
+git=$1 cmake=$2 script=$3 checkout=$4
 
 source "$(dirname "$0")/../scripttest.sh"
 
 echo "How the Qt is made" >"$work/note.txt"
-qt_name=$(basename "$qt")
+# The stand-in has the name that the checkout's scripts give the static Qt,
+# so that the seed's script finds it and builds none.
+qt_name=$(bash "$checkout/scripts/qt-windows.sh" --name)
 seed_script=$checkout/scripts/qt-windows-seed.sh
 
 # make <setting>: the source archive and the seed in $work/<setting>/, in a
