@@ -16,9 +16,11 @@ set(CMAKE_RANLIB ${triple}-gcc-ranlib-posix CACHE FILEPATH "")
 # exception passes through it, and the tables would only make it bigger. The
 # folders that a build runs in are written as "." (as in __FILE__), so that
 # the same source gives the same objects wherever it is built; the build
-# folder's name comes last, since it wins where it lies in the source.
-set(CMAKE_C_FLAGS_INIT "-fno-asynchronous-unwind-tables -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. \
--ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+# folder's name comes last, since it wins where it lies in the source. The
+# maps are quoted, since the flags are split at spaces, which a folder's
+# path may hold.
+set(CMAKE_C_FLAGS_INIT "-fno-asynchronous-unwind-tables \"-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.\" \
+\"-ffile-prefix-map=${CMAKE_BINARY_DIR}=.\"")
 set(CMAKE_CXX_FLAGS_INIT ${CMAKE_C_FLAGS_INIT})
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

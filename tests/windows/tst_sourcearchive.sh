@@ -6,10 +6,10 @@
 #
 # The source archive holds the checkout's committed files and the note on how
 # the static Qt is made, in one folder, with one time, no owner, in name
-# order. Unpacked into an empty folder elsewhere, it builds with
-# scripts/build-windows.sh the same Pikto.exe, zip and installer, byte for
-# byte: the build folder reaches none of them. It builds so as on a minimal
-# Debian 12 with only the parts of scripts/install-deps.sh that
+# order. Unpacked into an empty folder elsewhere, whose path holds a space, it
+# builds with scripts/build-windows.sh the same Pikto.exe, zip and installer,
+# byte for byte: the build folder reaches none of them. It builds so as on
+# a minimal Debian 12 with only the parts of scripts/install-deps.sh that
 # build-windows.sh installs, with CI set, under which a missing program is
 # fatal: every other program is hidden from the build, and from the archive's
 # writer, which writes the same archive again there from a clone of the
@@ -40,9 +40,12 @@ owners=$(tar --numeric-owner -tvJf "$archive" | awk '{ print $2 }' | sort -u)
 times=$(tar --full-time -tvJf "$archive" | awk '{ print $4, $5 }' | sort -u)
 [ "$(wc -l <<<"$times")" -eq 1 ] || fail "the entries have $(wc -l <<<"$times") times, not one"
 
-# What someone holding the download needs to build the same Qt.
-tar -xJf "$archive" -C "$work"
-note=$work/$folder/qt-for-windows.txt
+# What someone holding the download needs to build the same Qt. It is
+# unpacked into a folder whose path holds a space, as many users' do.
+mkdir "$work/my builds"
+unpacked="$work/my builds/$folder"
+tar -xJf "$archive" -C "$work/my builds"
+note=$unpacked/qt-for-windows.txt
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 for words in "qt6-base $qt_version" scripts/qt-windows.sh scripts/qt-windows-build.sh \
     scripts/qt-windows.options cmake/mingw-i686.cmake scripts/qt-windows.patch \
@@ -55,7 +58,7 @@ done
 # with all that they depend on, hidden in a mount namespace of the build's
 # own behind an empty file that is no program; /usr/local/bin is emptied.
 packages=$(awk '/^ *\[(build|windows)\]="/ { on = 1 } on { print } on && /"$/ { on = 0 }' \
-    "$work/$folder/scripts/install-deps.sh" | sed 's/^ *\[[a-z-]*\]="//; s/"$//')
+    "$unpacked/scripts/install-deps.sh" | sed 's/^ *\[[a-z-]*\]="//; s/"$//')
 essential=$(dpkg-query -W -f='${Package} ${Essential}\n' | awk '$2 == "yes" { print $1 }')
 # shellcheck disable=SC2086 # one package a word
 apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
@@ -80,7 +83,7 @@ mkdir "$work/no-programs"
 
 # In that namespace, the unpacked source builds, and a clone of the checkout
 # writes its source archive again, the same as the build's.
-echo "Building the unpacked source in $work/$folder, with CI set and $(wc -l <"$work/hidden") programs hidden"
+echo "Building the unpacked source in $unpacked, with CI set and $(wc -l <"$work/hidden") programs hidden"
 start=$SECONDS
 if ! unshare --user --map-root-user --mount bash -c '
     set -e
@@ -92,14 +95,14 @@ if ! unshare --user --map-root-user --mount bash -c '
     cmake -DGIT=git -DCHECKOUT="$6/clone" -DFOLDER="$(basename "$7" .tar.xz)" \
         -DNOTE="$(dirname "$7")/qt-for-windows.txt" -DARCHIVE="$6/again.tar.xz" \
         -P "$6/clone/cmake/writesourcearchive.cmake"' \
-    hiding "$work/no-program" "$work/hidden" "$work/no-programs" "$work/$folder" "$checkout" "$work" \
+    hiding "$work/no-program" "$work/hidden" "$work/no-programs" "$unpacked" "$checkout" "$work" \
     "$archive" >"$work/build.log" 2>&1; then
     tail -n 40 "$work/build.log"
     fail "the unpacked source's build or the archive's writer failed where only declared programs run"
 else
     echo "Built in $((SECONDS - start)) s"
     for built in "$executable" "$zip" "$setup"; do
-        again=$work/$folder/build-windows/$(basename "$built")
+        again=$unpacked/build-windows/$(basename "$built")
         cmp -s "$built" "$again" ||
             fail "$(basename "$built") built from the archive differs in $(cmp -l "$built" "$again" 2>/dev/null | wc -l) bytes"
     done
