@@ -65,7 +65,7 @@ async function phoneTab(context) {
 
 async function firstRow(tab, load) {
     await load();
-    await tab.waitForFunction(() => window.piktoFirstRow !== undefined, { timeout: 60000 });
+    await tab.waitForFunction(() => window.piktoFirstRow !== undefined, { timeout: 60000, polling: 100 });
     return tab.evaluate(() => window.piktoFirstRow);
 }
 
