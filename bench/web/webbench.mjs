@@ -25,14 +25,14 @@ const phone = { width: 740, height: 360, isMobile: true, hasTouch: true, deviceS
 const slowPhone = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const ms = (value) => `${value.toFixed(1)} ms`;
+const ms = (value) => (value === undefined ? 'none' : `${value.toFixed(1)} ms`);
 
 function folderBytes() {
     const files = readdirSync(folder, { recursive: true })
         .filter((name) => statSync(path.join(folder, name)).isFile()).sort();
     const sizes = files.map((name) => [name, statSync(path.join(folder, name)).size]);
     const total = sizes.reduce((sum, [, size]) => sum + size, 0);
-    const encoded = /'([A-Za-z0-9+/=]+)'/.exec(readFileSync(path.join(folder, 'core.js'), 'utf8'))[1];
+    const encoded = /const piktoCore = '([A-Za-z0-9+/=]+)'/.exec(readFileSync(path.join(folder, 'pikto.js'), 'utf8'))[1];
     return { sizes, total, core: Buffer.from(encoded, 'base64').length };
 }
 
@@ -63,9 +63,16 @@ async function phoneTab(context) {
     return tab;
 }
 
+// The time, or null, with what the page shows then, when no row comes.
 async function firstRow(tab, load) {
     await load();
-    await tab.waitForFunction(() => window.piktoFirstRow !== undefined, { timeout: 60000, polling: 100 });
+    try {
+        await tab.waitForFunction(() => window.piktoFirstRow !== undefined, { timeout: 60000, polling: 100 });
+    } catch {
+        const state = await tab.evaluate(() => [location.href, document.body.innerText.slice(0, 200)]);
+        console.log(`no first row within 60 s; the page: ${state.join(': ').replace(/\s+/g, ' ')}`);
+        return null;
+    }
     return tab.evaluate(() => window.piktoFirstRow);
 }
 
@@ -75,12 +82,18 @@ async function startTimes(browser, url) {
     for (let run = 0; run < runs; run += 1) {
         const context = await browser.createBrowserContext();
         const tab = await phoneTab(context);
-        cold.push(await firstRow(tab, () => tab.goto(url)));
+        const coldTime = await firstRow(tab, () => tab.goto(url));
+        if (coldTime === null) {
+            await context.close();
+            continue;
+        }
+        cold.push(coldTime);
         // The worker takes the page over once it has cached the folder.
         await tab.evaluate(() => navigator.serviceWorker.ready);
         await tab.reload({ waitUntil: 'load' });
         await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        cached.push(await firstRow(tab, () => tab.reload()));
+        const cachedTime = await firstRow(tab, () => tab.reload());
+        if (cachedTime !== null) cached.push(cachedTime);
         await context.close();
     }
     return { cold, cached };
@@ -128,9 +141,9 @@ const server = await serveFolder(folder);
 const browser = await launchBrowser(chromium);
 try {
     const { cold, cached } = await startTimes(browser, server.url);
-    console.log(`first row painted, slow phone, empty cache: median ${ms(median(cold))} of ${runs} `
+    console.log(`first row painted, slow phone, empty cache: median ${ms(median(cold))} of ${cold.length} `
         + `(${cold.map(ms).join(', ')}; target under 1500 ms)`);
-    console.log(`first row painted, slow phone, service worker's cache: median ${ms(median(cached))} of ${runs} `
+    console.log(`first row painted, slow phone, service worker's cache: median ${ms(median(cached))} of ${cached.length} `
         + `(${cached.map(ms).join(', ')}; target under 300 ms)`);
     const latencies = await arrowLatencies(browser, server.url);
     console.log(`pointer move to the arrow's frame: median ${ms(median(latencies))}, `

@@ -494,14 +494,14 @@ async function checkOffline(browser) {
 // A core that does not load, corrupt or missing: a clear message, no script
 // error, nothing blank.
 async function checkBrokenCore(browser) {
-    const core = readFileSync(path.join(app, 'core.js'), 'utf8');
+    const script = readFileSync(path.join(app, 'pikto.js'), 'utf8');
+    const core = /const piktoCore = '[A-Za-z0-9+/=]{8}/;
     const cases = [
-        ['corrupt core', { 'core.js': Buffer.from(core.replace(/'[A-Za-z0-9+/=]{8}/, "'AAAAAAAA")) }, false],
-        ['core that is no base64', { 'core.js': Buffer.from(core.replace(/'[A-Za-z0-9+/=]{8}/, "'%%%%%%%%")) },
-            false],
-        ['missing core', { 'core.js': null }, true],
+        ['corrupt core', { 'pikto.js': Buffer.from(script.replace(core, "const piktoCore = 'AAAAAAAA")) }],
+        ['core that is no base64', { 'pikto.js': Buffer.from(script.replace(core, "const piktoCore = '%%%%%%%%")) }],
+        ['missing core', { 'pikto.js': Buffer.from(script.replace(/^const piktoCore = .*$/m, '')) }],
     ];
-    for (const [what, replace, missing] of cases) {
+    for (const [what, replace] of cases) {
         const where = `a ${what}`;
         const server = await serveFolder(app, replace);
         try {
@@ -512,9 +512,7 @@ async function checkBrokenCore(browser) {
             const text = await tab.$eval('#failed', (element) => element.textContent);
             check(page.state === 'failed' && /could not start/.test(text),
                 `${where}: the page shows ${page.state}: "${text}"`);
-            // The missing file's 404 is the server's, logged by the browser.
-            reportProblems(missing ? problems.filter((problem) => !/404|Failed to load resource|core\.js failed/.test(problem))
-                : problems, where);
+            reportProblems(problems, where);
             await tab.close();
         } finally {
             await server.close();

@@ -5,7 +5,7 @@
 // headless; a web server of the test's own on 127.0.0.1, which lives in the
 // test's process and so ends with it; a tab that notes every request that
 // leaves the folder, every console error and every script error; the core,
-// taken from the folder's core.js, to compute what the page should show; and
+// taken from the folder's pikto.js, to compute what the page should show; and
 // reading the row, the slots and the arrow off the page.
 import { readFileSync, statSync } from 'node:fs';
 import http from 'node:http';
@@ -44,7 +44,7 @@ export async function serveFolder(folder, replace = {}) {
         if (name in replace) {
             body = replace[name];
         } else {
-            const file = path.join(folder, name);
+            const file = path.join(path.resolve(folder), name);
             if (file.startsWith(path.resolve(folder) + path.sep) && statSync(file, { throwIfNoEntry: false })?.isFile()) {
                 body = readFileSync(file);
             }
@@ -133,11 +133,11 @@ export async function readPage(tab) {
     });
 }
 
-// The core of the folder, out of its core.js, for the test to compute with.
+// The core of the folder, out of its pikto.js, for the test to compute with.
 export async function loadCore(folder) {
-    const script = readFileSync(path.join(folder, 'core.js'), 'utf8');
+    const script = readFileSync(path.join(folder, 'pikto.js'), 'utf8');
     const encoded = /const piktoCore = '([A-Za-z0-9+/=]+)';/.exec(script);
-    if (!encoded) throw new Error('core.js holds no core');
+    if (!encoded) throw new Error('pikto.js holds no core');
     const { instance } = await WebAssembly.instantiate(Buffer.from(encoded[1], 'base64'), {});
     return instance.exports;
 }

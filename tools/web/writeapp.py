@@ -5,10 +5,11 @@
               --app <folder>
 
 Writes Pikto in the browser into the folder, emptied first: index.html with
-its style sheet and scripts from the page's sources, the core embedded in
-core.js as base64 (a page opened from a disk may fetch nothing), the symbol
-pictures, the icons, the web app manifest and the service worker with the
-list of every file and a cache name made from their content.
+its style sheet and its one script, pikto.js, made of the page's texts, the
+core in base64 (a page opened from a disk may fetch nothing) and the page's
+own script, so that a slow network brings the page in few requests; the
+symbol pictures, the icons, the web app manifest and the service worker
+with the list of every file and a cache name made from their content.
 
 What the desktop program takes from its window layouts the page takes from
 the same files: the captions, places, sizes and tab order of the buttons,
@@ -30,12 +31,13 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 # The page's own sources, copied as they are, and its template.
-COPIED_SOURCES = ("pikto.js", "texts.js")
+# The page's one script, made of its texts, the core and its own script.
+SCRIPT = "pikto.js"
+TEXTS = "texts.js"
 STYLE_SHEET = "pikto.css"
 PAGE_TEMPLATE = "index.html"
 WORKER = "sw.js"
 MANIFEST = "manifest.webmanifest"
-CORE_SCRIPT = "core.js"
 SVG_ICON = "icon.svg"
 # Every cache of the edition is named so; the worker removes the older ones.
 CACHE_PREFIX = "pikto-app-"
@@ -281,11 +283,10 @@ def write_app(args):
     core = read_bytes(args.core)
     if not core.startswith(WASM_MAGIC):
         fail(f"{args.core} is no WebAssembly module")
-    # The core's script carries the licence of the page's own scripts.
-    script = read_text(os.path.join(args.sources, COPIED_SOURCES[0])).splitlines(keepends=True)
-    licence = "".join(line for line in script[:2] if line.startswith("// SPDX-"))
-    files[CORE_SCRIPT] = (licence + "// The core, Pikto's C++ compiled to WebAssembly.\n"
-                          f"const piktoCore = '{base64.b64encode(core).decode('ascii')}';\n").encode()
+    files[SCRIPT] = (read_text(os.path.join(args.sources, TEXTS))
+                     + "// The core, Pikto's C++ compiled to WebAssembly.\n"
+                     + f"const piktoCore = '{base64.b64encode(core).decode('ascii')}';\n"
+                     + read_text(os.path.join(args.sources, SCRIPT))).encode()
 
     template = read_text(os.path.join(args.sources, PAGE_TEMPLATE))
     try:
@@ -296,8 +297,6 @@ def write_app(args):
     style = read_text(os.path.join(args.sources, STYLE_SHEET))
     files[STYLE_SHEET] = (style + "\n/* From the window layouts. */\n"
                           + "\n".join(rules + help_rules) + "\n").encode()
-    for name in COPIED_SOURCES:
-        files[name] = read_bytes(os.path.join(args.sources, name))
 
     manifest = {
         "name": main_layout.text(main_layout.window, "windowTitle"),

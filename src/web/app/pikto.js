@@ -203,8 +203,8 @@
     const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
         'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'helpLeft', 'helpTop', 'closeButtonTop',
         'closeButtonLeft', 'keptStart', 'keptSize'];
-    // core.js holds the core in base64, so that the page needs no fetch and
-    // opens from a disk as well.
+    // The build puts the core before this script, in base64, so that the page
+    // needs no fetch and opens from a disk as well.
     Promise.resolve()
         .then(() => WebAssembly.instantiate(Uint8Array.from(atob(piktoCore), (c) => c.charCodeAt(0)), {}))
         .then(({ instance }) => {
