@@ -43,7 +43,7 @@ make() {
             -DARCHIVE="$folder/source.tar.xz" -P "$script"
         qt=$folder/cache/$qt_name
         mkdir -p "$qt/bin" "$qt/lib/cmake/Qt6" "$qt/include/QtCore"
-        cat "$checkout"/src/* >"$qt/lib/libQt6Core.a"
+        cat "$checkout"/src/*.cpp >"$qt/lib/libQt6Core.a"
         echo "#!/bin/sh" >"$qt/bin/qmake"
         chmod +x "$qt/bin/qmake"
         echo "set(Qt6_FOUND TRUE)" >"$qt/lib/cmake/Qt6/Qt6Config.cmake"

@@ -370,9 +370,10 @@ def main():
         with open(os.path.join(args.site, page), "w", encoding="utf-8", newline="\n") as file:
             file.write(text)
     # A web server reads the site as another user, whatever the umask.
-    os.chmod(args.site, 0o755)
-    for name in os.listdir(args.site):
-        os.chmod(os.path.join(args.site, name), 0o644)
+    for folder, _, names in os.walk(args.site):
+        os.chmod(folder, 0o755)
+        for name in names:
+            os.chmod(os.path.join(folder, name), 0o644)
 
 
 if __name__ == "__main__":
