@@ -18,8 +18,8 @@ import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import {
-    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openTab, readPage, rowFaults,
-    sameBox, serveFolder, settled,
+    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
+    rowFaults, sameBox, serveFolder, settled,
 } from './webpage.mjs';
 
 const [app, mainUi, helpUi, shots, chromium] = process.argv.slice(2);
@@ -119,10 +119,8 @@ const screenshotSizes = ['phone', 'tablet', 'desktop'];
 async function checkSizes(browser, layouts, core) {
     for (const size of sizes) {
         const where = `${size.name} ${size.width}x${size.height}`;
-        const { tab, problems } = await openTab(browser, base,
+        const { tab, problems } = await openPikto(browser, base,
             { width: size.width, height: size.height, isMobile: !!size.touch, hasTouch: !!size.touch });
-        await tab.goto(base + 'index.html', { waitUntil: 'load' });
-        await settled(tab);
         const page = await readPage(tab);
         check(page.state === (size.state || 'program'), `${where}: the page shows ${page.state}`);
         if (size.state === 'rotate') {
@@ -214,9 +212,7 @@ async function checkRotation(browser, core) {
 // at start (Shuffle does not change the size).
 async function checkSizeBounds(browser) {
     const where = 'size buttons at 1920x1080';
-    const { tab, problems } = await openTab(browser, base, { width: 1920, height: 1080 });
-    await tab.goto(base + 'index.html', { waitUntil: 'load' });
-    await settled(tab);
+    const { tab, problems } = await openPikto(browser, base, { width: 1920, height: 1080 });
     const sizesAfter = async (button, times) => {
         const seen = [];
         for (let i = 0; i < times; i += 1) {
@@ -237,9 +233,7 @@ async function checkSizeBounds(browser) {
 // slots keep their places.
 async function checkShuffle(browser) {
     const where = 'shuffle at 1024x768';
-    const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 });
-    await tab.goto(base + 'index.html', { waitUntil: 'load' });
-    await settled(tab);
+    const { tab, problems } = await openPikto(browser, base, { width: 1024, height: 768 });
     let before = await readPage(tab);
     for (let i = 0; i < 50; i += 1) {
         await tab.click('#Button4');
@@ -258,10 +252,8 @@ async function checkShuffle(browser) {
 // when the row changes.
 async function checkArrow(browser, layouts, core, touch) {
     const where = `arrow by ${touch ? 'finger' : 'mouse'} at 1920x1080`;
-    const { tab, problems } = await openTab(browser, base,
+    const { tab, problems } = await openPikto(browser, base,
         { width: 1920, height: 1080, hasTouch: touch, isMobile: touch });
-    await tab.goto(base + 'index.html', { waitUntil: 'load' });
-    await settled(tab);
     core.start(1920);
     const slots = expectedSlots(core, 1920, 1080, 42);
     const point = async (x, y) => {
@@ -337,9 +329,7 @@ async function checkArrow(browser, layouts, core, touch) {
 async function checkHelp(browser, layouts, core) {
     for (const [width, height] of [[1920, 1080], [1024, 768], [740, 360]]) {
         const where = `help at ${width}x${height}`;
-        const { tab, problems } = await openTab(browser, base, { width, height });
-        await tab.goto(base + 'index.html', { waitUntil: 'load' });
-        await settled(tab);
+        const { tab, problems } = await openPikto(browser, base, { width, height });
         const rowBefore = (await readPage(tab)).row;
         await tab.click('#Button1');
         const shown = await tab.evaluate(() => {
@@ -439,9 +429,7 @@ async function checkHelp(browser, layouts, core) {
 async function checkExit(browser) {
     for (const [language, ended] of [['en-GB', 'Pikto has ended.'], ['pl-PL', 'Pikto zakończył działanie.']]) {
         const where = `Exit in ${language}`;
-        const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 }, { language });
-        await tab.goto(base + 'index.html', { waitUntil: 'load' });
-        await settled(tab);
+        const { tab, problems } = await openPikto(browser, base, { width: 1024, height: 768 }, { language });
         await tab.click('#Button5');
         let page = await readPage(tab);
         const text = await tab.$eval('#ended', (element) => [element.textContent, element.lang]);
@@ -505,9 +493,7 @@ async function checkBrokenCore(browser) {
         const where = `a ${what}`;
         const server = await serveFolder(app, replace);
         try {
-            const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
-            await tab.goto(server.url + 'index.html', { waitUntil: 'load' });
-            await settled(tab);
+            const { tab, problems } = await openPikto(browser, server.url, { width: 1024, height: 768 });
             const page = await readPage(tab);
             const text = await tab.$eval('#failed', (element) => element.textContent);
             check(page.state === 'failed' && /could not start/.test(text),
@@ -525,9 +511,7 @@ async function checkBrokenCore(browser) {
 async function checkFromDisk(browser) {
     for (const [width, height] of [[1024, 768], [740, 360]]) {
         const where = `from the disk at ${width}x${height}`;
-        const { tab, problems } = await openTab(browser, appUrl, { width, height });
-        await tab.goto(appUrl + 'index.html', { waitUntil: 'load' });
-        await settled(tab);
+        const { tab, problems } = await openPikto(browser, appUrl, { width, height });
         const page = await readPage(tab);
         check(page.state === 'program' && rowFaults(page.row).length === 0,
             `${where}: the page shows ${page.state} with the row ${page.row}`);

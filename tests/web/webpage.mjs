@@ -97,6 +97,14 @@ export async function openTab(browser, base, viewport, { language } = {}) {
     return { tab, problems };
 }
 
+// A tab of openTab on the page of `base`, once it has started or said why not.
+export async function openPikto(browser, base, viewport, options) {
+    const opened = await openTab(browser, base, viewport, options);
+    await opened.tab.goto(base + 'index.html', { waitUntil: 'load' });
+    await settled(opened.tab);
+    return opened;
+}
+
 // Waits until the core has started or the page has said why not.
 export async function settled(tab) {
     await tab.waitForFunction(() => ['TPikto', 'rotate', 'ended', 'failed'].some((id) => {

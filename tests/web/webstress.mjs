@@ -12,8 +12,8 @@
 // is hidden or under the slot pointed at last; and no error is logged. The
 // seed is printed, so a failing run can be repeated.
 import {
-    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openTab, readPage, rowFaults,
-    sameBox, settled,
+    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, readPage, rowFaults,
+    sameBox,
 } from './webpage.mjs';
 
 const [app, chromium, stepsArgument, seedArgument] = process.argv.slice(2);
@@ -43,9 +43,7 @@ const browser = await launchBrowser(chromium);
 let failure = null;
 try {
     let viewport = { width: 1024, height: 768 };
-    const { tab, problems } = await openTab(browser, appUrl, { ...viewport, hasTouch: true });
-    await tab.goto(appUrl + 'index.html', { waitUntil: 'load' });
-    await settled(tab);
+    const { tab, problems } = await openPikto(browser, appUrl, { ...viewport, hasTouch: true });
     const band = await tab.$$eval('#TPikto button', (buttons) => ({
         right: Math.max(...buttons.map((button) => button.offsetLeft + button.offsetWidth)),
         bottom: Math.max(...buttons.map((button) => button.offsetTop + button.offsetHeight)),
