@@ -5,9 +5,10 @@
 # tst_killeddesktop.sh <tst_desktop> <Pikto.exe> <Wine prefix folder>
 #
 # The Windows program's end-to-end test (wine-desktop.sh), killed with SIGKILL
-# while the X server and the window manager of its desktop run, leaves
-# nothing that it started running: no process below it, and none of its Wine
-# prefix. It runs in this test's Wine session, which outlives it, so that
+# while the X server and the window manager of its desktop run and Wine runs
+# programs on it, leaves nothing that it started running: no process below it,
+# and none of its Wine prefix, Wine's server and the programs that Wine starts
+# by itself included. It runs in this test's Wine session, which outlives it, so that
 # only the kernel's signal at a parent's death ends what it started.
 set -euo pipefail
 desktop_test=$1 executable=$(realpath "$2") prefix=$3
@@ -75,13 +76,17 @@ at_exit 'left | while read -r pid name; do kill -KILL "$pid" 2>/dev/null; done'
 desktop_runs() {
     kill -0 "$script" 2>/dev/null || { cat "$work/log"; echo "FAIL: wine-desktop.sh ended"; exit 1; }
     descendants "$script" >"$work/started"
-    grep -q ' Xvfb$' "$work/started" && grep -q ' openbox$' "$work/started"
+    grep -q ' Xvfb$' "$work/started" && grep -q ' openbox$' "$work/started" &&
+        left >"$work/wine" && grep -q '\.exe$' "$work/wine"
 }
 # Under emulation Wine takes minutes to make the prefix before the desktop
 # test starts.
-until_within 1200 desktop_runs || { cat "$work/log"; echo "FAIL: no Xvfb and openbox below wine-desktop.sh"; exit 1; }
+until_within 1200 desktop_runs ||
+    { cat "$work/log"; echo "FAIL: no Xvfb, openbox and Windows program below wine-desktop.sh"; exit 1; }
 echo "Killing wine-desktop.sh with SIGKILL while these run below it:"
 cut -d' ' -f1,3- "$work/started"
+echo "and these of its Wine prefix:"
+grep '\.exe$' "$work/wine"
 kill -KILL "$script"
 { wait "$script"; } 2>/dev/null || true
 until_within 60 nothing_left || fail "still running after the kill:"$'\n'"$(left)"

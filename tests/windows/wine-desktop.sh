@@ -18,14 +18,24 @@ source "$(dirname "$0")/../scripttest.sh"
 [ -x "$desktop_test" ] || { echo "FAIL: no end-to-end test at $desktop_test"; exit 1; }
 
 wine_prefix "$prefix"
-at_exit '"${wineserver[@]}" -k 2>/dev/null'
 # Emulated, the backlog of clicks alone takes minutes.
 export QTEST_FUNCTION_TIMEOUT=1800000
 status=0
-# The desktop test ends with this script, however it ends, and its X server,
-# window manager and program with it.
+# The desktop test runs below a shell that is the first process of a process
+# namespace of its own. When the test ends, or this script does however it
+# ends (and unshare with it), the kernel ends every process in the namespace:
+# the X server, the window manager and the program, and also Wine's server and
+# the programs that Wine starts by itself (wineboot, services), which nothing
+# else ends once their parent is killed. The shell reaps what Wine leaves to
+# it. Wine's server finds its programs in /proc by the numbers that they have
+# in the namespace, so a Wine chroot gets the namespace's own /proc.
+namespace=(unshare --pid --fork --kill-child --mount-proc)
+[ "$(id -u)" -eq 0 ] || namespace+=(--user --map-current-user)
 program=$(printf '"%s" ' "${wine[@]}" "$executable")
-PIKTO_PROGRAM=$program "${dies_with_test[@]}" "$desktop_test" 2>&1 | tee "$work/log" || status=$?
+PIKTO_PROGRAM=$program "${dies_with_test[@]}" "${namespace[@]}" bash -c '
+    [ -z "${PIKTO_WINE_ROOT-}" ] || mount -t proc proc "$PIKTO_WINE_ROOT/proc"
+    "$@"
+    exit' wine-desktop "$desktop_test" 2>&1 | tee "$work/log" || status=$?
 if crash=$(wine_crashes "$work/log"); then
     echo "FAIL: the program crashed under Wine:"
     echo "$crash"
