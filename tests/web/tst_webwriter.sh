@@ -13,35 +13,9 @@ shift
 command=("$@")
 
 source "$(dirname "$0")/../scripttest.sh"
+source "$(dirname "$0")/../writertest.sh"
 
-"${command[@]}" --app "$work/again" || fail "the writer failed with the build's own inputs"
-difference=$(diff -r "$app" "$work/again" 2>&1 || true)
-[ -z "$difference" ] || fail "a second run writes another folder:"$'\n'"$difference"
-
-value_of() {
-    local option=$1 argument take=
-    for argument in "${command[@]}"; do
-        [ -n "$take" ] && { echo "$argument"; return; }
-        [ "$argument" = "$option" ] && take=yes
-    done
-}
-# with <option> <value>: the command with the option's value replaced; for
-# --icon, the first icon's.
-with() {
-    local option=$1 value=$2 argument replace= done=
-    replaced=()
-    for argument in "${command[@]}"; do
-        if [ -n "$replace" ]; then
-            argument=$value
-            replace=
-        elif [ "$option" = --icon ] && [ -z "$done" ] && [[ $argument == --icon=* ]]; then
-            argument=--icon=$value
-            done=yes
-        fi
-        [ "$argument" = "$option" ] && replace=yes
-        replaced+=("$argument")
-    done
-}
+writes_again --app "$app"
 
 main_ui=$(value_of --main-ui)
 help_ui=$(value_of --help-ui)

@@ -15,10 +15,9 @@ shift
 command=("$@")
 
 source "$(dirname "$0")/../scripttest.sh"
+source "$(dirname "$0")/../writertest.sh"
 
-"${command[@]}" --site "$work/again/site" || fail "the writer failed with the build's own inputs"
-difference=$(diff -r "$site" "$work/again/site" 2>&1 || true)
-[ -z "$difference" ] || fail "a second run writes another site:"$'\n'"$difference"
+writes_again --site "$site"
 
 # Each page says what its README says, section by section, and lists every
 # download with its checksum.
@@ -35,27 +34,6 @@ for page_readme in "index.html|pl=" "en.html|en="; do
             fail "$page does not list $name with its checksum"
     done <"$(printf '%s\n' "${command[@]}" | grep -A1 -x -- --checksums | tail -1)"
 done
-
-# with <option> <file>: the command with the option's file replaced.
-with() {
-    local option=$1 file=$2 argument replace=
-    replaced=()
-    for argument in "${command[@]}"; do
-        if [ -n "$replace" ]; then
-            argument=$file
-            replace=
-        fi
-        [ "$argument" = "$option" ] && replace=yes
-        replaced+=("$argument")
-    done
-}
-value_of() {
-    local option=$1 argument take=
-    for argument in "${command[@]}"; do
-        [ -n "$take" ] && { echo "$argument"; return; }
-        [ "$argument" = "$option" ] && take=yes
-    done
-}
 
 metainfo=$(value_of --metainfo)
 readme=$(value_of --packaging)
