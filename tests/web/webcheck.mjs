@@ -9,8 +9,9 @@
 // where the buttons do not fit, asks to turn the device; it shuffles by the
 // rules, keeps the size within its bounds, puts the arrow under the slot that
 // a mouse or a finger points at, opens the help window modally with the
-// layout's text, and ends and starts again. Served from a server of its own
-// it installs and, once visited, opens offline. A core that does not load, a
+// layout's text, and ends and starts again, its own texts in the browser's
+// language. Served from a server of its own it installs, once visited opens
+// offline, and gives way to a new edition. A core that does not load, a
 // viewport of no size and one too small each give a clear state. Nothing is
 // asked outside the folder, no error is logged and axe-core finds nothing at
 // any size. It keeps screenshots of the phone, the tablet and the desktop.
@@ -424,10 +425,23 @@ async function checkHelp(browser, layouts, core) {
     }
 }
 
-// "Exit": the page says that Pikto has ended, in the browser's language, and
-// starts it again with a new row.
+// The page's own texts follow the browser's language: upright on a phone it
+// asks to turn the device; "Exit" says that Pikto has ended and starts it
+// again with a new row.
 async function checkExit(browser) {
-    for (const [language, ended] of [['en-GB', 'Pikto has ended.'], ['pl-PL', 'Pikto zakończył działanie.']]) {
+    const texts = [
+        ['en-GB', 'Turn the device sideways', 'Pikto has ended.'],
+        ['pl-PL', 'Obróć urządzenie poziomo', 'Pikto zakończył działanie.'],
+    ];
+    for (const [language, rotate, ended] of texts) {
+        const upright = await openPikto(browser, base, { width: 360, height: 740, isMobile: true, hasTouch: true },
+            { language });
+        const asked = await upright.tab.$eval('#rotate', (element) => [element.textContent, element.lang]);
+        check(asked[0].startsWith(rotate) && asked[1] === language.slice(0, 2),
+            `upright in ${language}: the page asks "${asked[0]}" (${asked[1]})`);
+        reportProblems(upright.problems, `upright in ${language}`);
+        await upright.tab.close();
+
         const where = `Exit in ${language}`;
         const { tab, problems } = await openPikto(browser, base, { width: 1024, height: 768 }, { language });
         await tab.click('#Button5');
@@ -473,6 +487,52 @@ async function checkOffline(browser) {
             `${where}: offline the page shows ${page.state} with the row ${page.row}`);
         // Offline, a failed request is the test's doing, not the page's.
         reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), `${where}, offline`);
+    } finally {
+        await tab.close();
+        await server.close();
+    }
+}
+
+// A new edition, served in place of the one visited, takes over at the next
+// visit with its own files, also where the server lets the browser keep the
+// old ones, and the old edition's cache goes.
+async function checkNewEdition(browser) {
+    const where = 'a new edition';
+    const replace = {};
+    const server = await serveFolder(app, replace, { cacheSeconds: 24 * 60 * 60 });
+    const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
+    const keptStyles = () => tab.evaluate(async () => Promise.all((await caches.keys()).map(async (name) => {
+        const style = await (await caches.open(name)).match('pikto.css');
+        return [name, style ? await style.text() : null];
+    })));
+    try {
+        await tab.goto(server.url, { waitUntil: 'load' });
+        await settled(tab);
+        await tab.evaluate(() => navigator.serviceWorker.ready);
+        const before = await keptStyles();
+        const worker = readFileSync(path.join(app, 'sw.js'), 'utf8');
+        check(before.length === 1 && worker.includes(`'${before[0][0]}'`),
+            `${where}: the first visit keeps the caches ${before.map(([name]) => name)}`);
+        const newCache = 'pikto-app-new-edition';
+        const newStyle = `${readFileSync(path.join(app, 'pikto.css'), 'utf8')}/* the new edition */\n`;
+        replace['pikto.css'] = Buffer.from(newStyle);
+        replace['sw.js'] = Buffer.from(worker.replace(`'${before[0]?.[0]}'`, `'${newCache}'`));
+        await tab.reload({ waitUntil: 'load' });
+        try {
+            await tab.waitForFunction(async (name) => (await caches.keys()).join() === name,
+                { timeout: 30000, polling: 100 }, newCache);
+        } catch {
+            // Told below, with what is kept instead.
+        }
+        const after = await keptStyles();
+        check(after.length === 1 && after[0][0] === newCache && after[0][1] === newStyle,
+            `${where}: the browser keeps ${after.map(([name, style]) => `${name} (${style === newStyle ? 'the new' : 'another'} style)`).join(', ')}`);
+        await tab.reload({ waitUntil: 'load' });
+        await settled(tab);
+        const page = await readPage(tab);
+        check(page.state === 'program' && rowFaults(page.row).length === 0,
+            `${where}: the page shows ${page.state} with the row ${page.row}`);
+        reportProblems(problems, where);
     } finally {
         await tab.close();
         await server.close();
@@ -557,6 +617,7 @@ try {
     await checkHelp(browser, layouts, core);
     await checkExit(browser);
     await checkOffline(browser);
+    await checkNewEdition(browser);
     await checkBrokenCore(browser);
 } finally {
     await browser.close();

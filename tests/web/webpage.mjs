@@ -36,8 +36,10 @@ const types = {
 };
 
 // Serves the folder; `replace` maps a file's name to other bytes to serve in
-// its place, or to null for a file that is not there.
-export async function serveFolder(folder, replace = {}) {
+// its place, or to null for a file that is not there, and may change while it
+// serves. With `cacheSeconds`, a browser may keep each file that long, as many
+// web servers let it.
+export async function serveFolder(folder, replace = {}, { cacheSeconds = 0 } = {}) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
         let body = null;
@@ -53,7 +55,9 @@ export async function serveFolder(folder, replace = {}) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
+        const headers = { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' };
+        if (cacheSeconds > 0) headers['Cache-Control'] = `max-age=${cacheSeconds}`;
+        response.writeHead(200, headers);
         response.end(body);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

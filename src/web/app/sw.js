@@ -5,9 +5,11 @@
 // first visit. The build appends editionCache, named after the files' content,
 // and editionFiles to this script; a new edition is a new cache,
 // and the old one goes when the new one takes over.
+// The files come from the server, not from the browser's HTTP cache, which a
+// server's caching headers may let keep the files of the edition before.
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(editionCache)
-        .then((cache) => cache.addAll(editionFiles))
+        .then((cache) => cache.addAll(editionFiles.map((file) => new Request(file, { cache: 'reload' }))))
         .then(() => self.skipWaiting()));
 });
 
