@@ -14,7 +14,8 @@
 # makensis must both take as they stand. Each signature is valid for that
 # certificate, and Pikto.exe without its signature is the unsigned one, byte
 # for byte. Configured again without PIKTO_SIGN_COMMAND, the folder signs
-# still. A PIKTO_SIGN_COMMAND that is not the absolute path of an executable,
+# still. Its tests that compare the downloads with unsigned ones are not run.
+# A PIKTO_SIGN_COMMAND that is not the absolute path of an executable,
 # a command with the password among its options say, is refused at
 # configuration; the password is nowhere in the build folders or in what
 # CMake and the build printed.
@@ -48,13 +49,16 @@ cp "\$1" "$work/signed/\$(( \$(ls "$work/signed" | wc -l) + 1 ))-\$(basename "\$
 EOF
 chmod +x "$signer"
 
-# configure <folder>: configures a Windows build of the checkout there.
+# configure <folder> [<option>]...: configures a Windows build of the
+# checkout there, with no tests unless an option asks for them.
 log=$work/build.log
 : >"$log"
 configure() {
-    "$cmake" -S "$source_dir" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+    local folder=$1
+    shift
+    "$cmake" -S "$source_dir" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chainload" \
-        -DPIKTO_HOST_BUILD="$host_build" -DBUILD_TESTING=OFF >>"$log" 2>&1
+        -DPIKTO_HOST_BUILD="$host_build" -DBUILD_TESTING=OFF "$@" >>"$log" 2>&1
 }
 
 echo "Values of PIKTO_SIGN_COMMAND that are refused"
@@ -123,8 +127,25 @@ rm "$build/download/Pikto.exe" "$setup"
 build
 signed_in_order 4 "configured again without PIKTO_SIGN_COMMAND"
 
-grep -rqF "$password" "$build" "$work"/refused-* && fail "a build folder holds the password"
+echo "The tests of a folder that signs"
+# Those that build the downloads again, unsigned, and compare their bytes with
+# the signed ones are reported as not run; the others run.
+if ! PIKTO_SIGN_COMMAND=$signer configure "$work/tested" -DBUILD_TESTING=ON; then
+    fail "with its tests, the configuration failed:"$'\n'"$(tail -n 20 "$log")"
+else
+    # "<name> <disabled or runs>" of each test of the folder.
+    tests=$("$(dirname "$cmake")/ctest" --test-dir "$work/tested" --show-only=json-v1 | python3 -c '
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    disabled = any(p["name"] == "DISABLED" and p["value"] for p in test.get("properties", []))
+    print(test["name"], "disabled" if disabled else "runs")')
+    expected=$(grep -E '^(tst_setupreproducible|tst_sourcearchive) ' <<<"$tests" | sed 's/ .*/ disabled/')
+    [ "$(grep ' disabled$' <<<"$tests")" = "$expected" ] && grep -q '^tst_setupreproducible ' <<<"$tests" ||
+        fail "in a folder that signs, the tests not run are:"$'\n'"$(grep ' disabled$' <<<"$tests" || echo none)"
+fi
+
+grep -rqF "$password" "$build" "$work/tested" "$work"/refused-* && fail "a build folder holds the password"
 grep -qF "$password" "$log" && fail "CMake or the build printed the password"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: the signing program is taken as one path and kept, and Pikto.exe, the uninstaller and the installer are signed in this order, and nothing else changes"
+echo "PASS: the signing program is taken as one path and kept, and Pikto.exe, the uninstaller and the installer are signed in this order, and nothing else changes, and no test compares them with unsigned ones"
