@@ -36,17 +36,19 @@ function folderBytes() {
     return { sizes, total, core: Buffer.from(encoded, 'base64').length };
 }
 
-// The first row counts as painted in the frame after its pictures are set:
-// a task queued from that frame's animation callback runs once it is drawn.
+// The first row counts as painted in the first frame after its pictures are
+// set and ready to draw: a task queued from that frame's animation callback
+// runs once it is drawn.
 function noteFirstRow() {
     new MutationObserver((changes, observer) => {
         if (!changes.some((change) => change.target.classList.contains('slot'))) return;
         observer.disconnect();
-        requestAnimationFrame(() => {
+        const slots = [...document.querySelectorAll('.slot')];
+        Promise.all(slots.map((slot) => slot.decode())).then(() => requestAnimationFrame(() => {
             const channel = new MessageChannel();
             channel.port1.onmessage = () => { window.piktoFirstRow = performance.now(); };
             channel.port2.postMessage(null);
-        });
+        }), () => {});
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['src'] });
 }
 
