@@ -67,6 +67,10 @@ try {
     // step placed it there (a step that leaves it leaves it where it was).
     let arrowSlot = -1;
     let arrowPlaced = false;
+    // Where the arrow stands: as the page shows it at a step's start, then as
+    // the step's pointer moves it, since a finger that slides onto the arrow's
+    // new place leaves it there.
+    let arrow = null;
     const frame = () => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
 
     // Where the arrow goes for a pointer at (x, y): unchanged over a button or
@@ -76,15 +80,11 @@ try {
         const inside = (box) => box && box.left <= x && x < box.left + box.width && box.top <= y
             && y < box.top + box.height;
         // The buttons lie above everything, the arrow above the slots.
-        if (band.boxes.some(inside) || inside(page.head) || inside(page.shaft)) return;
+        if (band.boxes.some(inside) || inside(arrow?.head) || inside(arrow?.shaft)) return;
         const slot = page.slots.findIndex(inside);
-        if (slot >= 0) {
-            arrowSlot = slot;
-            arrowPlaced = true;
-        } else {
-            arrowSlot = core.columnSlot(x, y, viewport.width, viewport.height, band.help);
-            arrowPlaced = true;
-        }
+        arrowSlot = slot >= 0 ? slot : core.columnSlot(x, y, viewport.width, viewport.height, band.help);
+        arrowPlaced = true;
+        arrow = arrowSlot < 0 ? null : expectedArrow(core, page.slots[arrowSlot], arrowSize[0], arrowSize[1]);
     };
     // A finger below the buttons, far enough that the browser, which lets a
     // tap near a button press it, does not.
@@ -175,6 +175,7 @@ try {
         const action = choose();
         const rowBefore = page.row;
         arrowPlaced = false;
+        arrow = page.head ? { head: page.head, shaft: page.shaft } : null;
         await actions[action]();
         await frame();
         const now = await readPage(tab);
