@@ -324,6 +324,28 @@ async function checkArrow(browser, layouts, core, touch) {
     await tab.close();
 }
 
+// Over its head's whole box, the triangle's empty corners too, the arrow
+// stays, as over a shape in a window: at a phone's size the head is wider than
+// its slot, and a corner lies beside the slot's column, where the background
+// would hide the arrow.
+async function checkArrowCorner(browser, core) {
+    const where = 'the arrow\'s corner at 740x360';
+    const { tab, problems } = await openPikto(browser, base, { width: 740, height: 360 });
+    core.start(740);
+    const slots = expectedSlots(core, 740, 360, 42);
+    await tab.mouse.move(slots[2].left + slots[2].width / 2, slots[2].top + slots[2].height / 2);
+    const placed = await readPage(tab);
+    const corner = { x: placed.head.left, y: placed.head.top + 1 };
+    check(core.columnSlot(corner.x, corner.y, 740, 360, 42) < 0,
+        `${where}: the corner (${corner.x},${corner.y}) lies in a slot's column`);
+    await tab.mouse.move(corner.x, corner.y);
+    const page = await readPage(tab);
+    check(sameBox(page.shaft, placed.shaft) && sameBox(page.head, placed.head),
+        `${where}: over the head's corner the arrow moved from ${describe(placed.shaft)} to ${describe(page.shaft)}`);
+    reportProblems(problems, where);
+    await tab.close();
+}
+
 // "Help": the layout's title and text, word for word, on pale yellow, at
 // its designed place and size kept inside the viewport, modal, closed by
 // "Close help" alone.
@@ -614,6 +636,7 @@ try {
     await checkShuffle(browser);
     await checkArrow(browser, layouts, core, false);
     await checkArrow(browser, layouts, core, true);
+    await checkArrowCorner(browser, core);
     await checkHelp(browser, layouts, core);
     await checkExit(browser);
     await checkOffline(browser);

@@ -186,15 +186,20 @@ def main_window_parts(layout, symbols):
         geometry = layout.geometry(shape)
         kind = layout.property(shape, "shape", "enum").text
         colour = layout.color(layout.property(shape, "brushColor", "color"), f"{name}'s brush")
-        rule = f"#{name} {{ {css_box(geometry, place=False)} background: {colour};"
+        box = f"#{name} {{ {css_box(geometry, place=False)}"
         if kind == "ShapeWidget::Triangle":
-            # Apex over the middle of the top row, base along the bottom row.
+            # Apex over the middle of the top row, base along the bottom row,
+            # painted by a layer of its own: the shape keeps its whole box,
+            # which takes the pointer, as the window's shape does.
             apex = (geometry["width"] - 1) // 2 + 0.5
-            rule += (f" clip-path: polygon({apex:g}px 0, {geometry['width']}px {geometry['height']}px,"
-                     f" 0 {geometry['height']}px);")
-        elif kind != "ShapeWidget::Rectangle":
+            rules.append(box + " }")
+            rules.append(f'#{name}::before {{ content: ""; position: absolute; inset: 0; background: {colour};'
+                         f" clip-path: polygon({apex:g}px 0, {geometry['width']}px {geometry['height']}px,"
+                         f" 0 {geometry['height']}px); }}")
+        elif kind == "ShapeWidget::Rectangle":
+            rules.append(f"{box} background: {colour}; }}")
+        else:
             layout.refuse(f"{name} is a shape of a kind the page cannot draw: {kind}")
-        rules.append(rule + " }")
         arrow.append(f'<div class="arrow away" id="{name}" aria-hidden="true"></div>')
 
     markup = {
