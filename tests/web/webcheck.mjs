@@ -450,7 +450,7 @@ async function checkHelp(browser, layouts, core) {
 // The page's own texts follow the browser's language: upright on a phone it
 // asks to turn the device; "Exit" says that Pikto has ended and starts it
 // again with a new row.
-async function checkExit(browser) {
+async function checkOwnTexts(browser) {
     const texts = [
         ['en-GB', 'Turn the device sideways', 'Pikto has ended.'],
         ['pl-PL', 'Obróć urządzenie poziomo', 'Pikto zakończył działanie.'],
@@ -547,8 +547,9 @@ async function checkNewEdition(browser) {
             // Told below, with what is kept instead.
         }
         const after = await keptStyles();
+        const kept = after.map(([name, style]) => `${name} (${style === newStyle ? 'the new' : 'another'} style)`);
         check(after.length === 1 && after[0][0] === newCache && after[0][1] === newStyle,
-            `${where}: the browser keeps ${after.map(([name, style]) => `${name} (${style === newStyle ? 'the new' : 'another'} style)`).join(', ')}`);
+            `${where}: the browser keeps ${kept.join(', ')}`);
         await tab.reload({ waitUntil: 'load' });
         await settled(tab);
         const page = await readPage(tab);
@@ -638,7 +639,7 @@ try {
     await checkArrow(browser, layouts, core, true);
     await checkArrowCorner(browser, core);
     await checkHelp(browser, layouts, core);
-    await checkExit(browser);
+    await checkOwnTexts(browser);
     await checkOffline(browser);
     await checkNewEdition(browser);
     await checkBrokenCore(browser);

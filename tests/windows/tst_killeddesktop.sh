@@ -8,8 +8,8 @@
 # while the X server and the window manager of its desktop run and Wine runs
 # programs on it, leaves nothing that it started running: no process below it,
 # and none of its Wine prefix, Wine's server and the programs that Wine starts
-# by itself included. It runs in this test's Wine session, which outlives it, so that
-# only the kernel's signal at a parent's death ends what it started.
+# by itself included. It runs in this test's Wine session, which outlives it,
+# so that only the kernel ends what it started.
 set -euo pipefail
 desktop_test=$1 executable=$(realpath "$2") prefix=$3
 source "$(dirname "$0")/wine.sh"
