@@ -19,7 +19,7 @@ import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import {
-    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
+    describe, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
     rowFaults, sameBox, serveFolder, settled,
 } from './webpage.mjs';
 
@@ -66,8 +66,6 @@ async function readLayouts(tab) {
             }));
         return {
             buttons,
-            head: rect(widget(main, 'Shape1')),
-            shaft: rect(widget(main, 'Shape2')),
             helpTitle: help.querySelector('ui > widget > property[name="windowTitle"] string').textContent,
             helpClient: rect(help.querySelector('ui > widget')),
             helpText: widget(help, 'MemoHelp1').querySelector('property[name="plainText"] string').textContent,
@@ -110,11 +108,28 @@ async function center(tab, selector) {
 // rounded, the row centred, its middle 21 pixels above the viewport's.
 const sizes = [
     { name: 'phone-upright', width: 360, height: 740, touch: true, state: 'rotate' },
-    { name: 'phone', width: 740, height: 360, touch: true, size: 54, left: 73, top: 132 },
-    { name: 'tablet', width: 1024, height: 768, touch: true, size: 74, left: 105, top: 326 },
-    { name: 'tablet-upright', width: 768, height: 1024, touch: true, size: 56, left: 76, top: 463 },
-    { name: 'desktop', width: 1920, height: 1080, size: 140, left: 190, top: 449 },
+    { name: 'phone', width: 740, height: 360, touch: true, size: 54, left: 73, top: 132,
+        shaft: [307, 292], head: [288, 216] },
+    { name: 'tablet', width: 1024, height: 768, touch: true, size: 74, left: 105, top: 326,
+        shaft: [429, 506], head: [410, 430] },
+    { name: 'tablet-upright', width: 768, height: 1024, touch: true, size: 56, left: 76, top: 463,
+        shaft: [319, 625], head: [300, 549] },
+    { name: 'desktop', width: 1920, height: 1080, size: 140, left: 190, top: 449,
+        shaft: [811, 695], head: [792, 619] },
 ];
+// The arrow under the third symbol, worked out by hand too, from the layout's
+// shapes: the head (Shape1) is 56x76, the shaft (Shape2) 18x72. The third
+// slot's left is left + 4 size. The shaft stands centred under it, (size - 18)/2
+// further right (halves to the even neighbour), its top size + 76 + 30 below
+// the slot's top, so that the head's tip is 30 pixels below the slot. The
+// head stands centred on the shaft, 18/2 - 56/2 = -19 from its left, and
+// 76 above it:
+//   phone:          shaft 73 + 216 + 18 = 307,  132 + 54 + 106 = 292;  head 288, 216
+//   tablet:         shaft 105 + 296 + 28 = 429, 326 + 74 + 106 = 506;  head 410, 430
+//   tablet-upright: shaft 76 + 224 + 19 = 319,  463 + 56 + 106 = 625;  head 300, 549
+//   desktop:        shaft 190 + 560 + 61 = 811, 449 + 140 + 106 = 695; head 792, 619
+const headBox = (left, top) => ({ left, top, width: 56, height: 76 });
+const shaftBox = (left, top) => ({ left, top, width: 18, height: 72 });
 const screenshotSizes = ['phone', 'tablet', 'desktop'];
 
 async function checkSizes(browser, layouts, core) {
@@ -155,9 +170,17 @@ async function checkSizes(browser, layouts, core) {
             check(!page.head && !page.shaft, `${where}: the arrow shows before anything points`);
         }
         await checkAxe(tab, where);
-        if (screenshotSizes.includes(size.name)) {
+        if (!size.state) {
             const third = await center(tab, '#Image3');
             await tab.mouse.move(third.x, third.y);
+            const arrow = await readPage(tab);
+            const head = headBox(...size.head);
+            const shaft = shaftBox(...size.shaft);
+            check(sameBox(arrow.head, head) && sameBox(arrow.shaft, shaft), `${where}: under the third symbol `
+                + `the arrow's head is at ${describe(arrow.head)} and its shaft at ${describe(arrow.shaft)}, `
+                + `not ${describe(head)} and ${describe(shaft)}`);
+        }
+        if (screenshotSizes.includes(size.name)) {
             await tab.screenshot({ path: path.join(shots, `${size.name}.png`) });
         }
         reportProblems(problems, where);
@@ -251,21 +274,22 @@ async function checkShuffle(browser) {
 // below it in its column (one pixel wider than the slot), hidden in a gap
 // or on and above the row's top; unchanged over a button, over the arrow and
 // when the row changes.
-async function checkArrow(browser, layouts, core, touch) {
+async function checkArrow(browser, touch) {
     const where = `arrow by ${touch ? 'finger' : 'mouse'} at 1920x1080`;
     const { tab, problems } = await openPikto(browser, base,
         { width: 1920, height: 1080, hasTouch: touch, isMobile: touch });
-    core.start(1920);
-    const slots = expectedSlots(core, 1920, 1080, 42);
+    // By hand, as for the sizes above: the slots are 140 wide, 280 apart from
+    // 190, at 449; under slot k the shaft is at 190 + 280k + 61 = 251 + 280k,
+    // 449 + 140 + 106 = 695, and the head at 251 + 280k - 19 = 232 + 280k,
+    // 695 - 76 = 619.
+    const slots = [0, 1, 2, 3, 4, 5].map((k) => ({ left: 190 + 280 * k, top: 449, width: 140, height: 140 }));
     const point = async (x, y) => {
         if (touch) await tab.touchscreen.tap(x, y);
         else await tab.mouse.move(x, y);
         return readPage(tab);
     };
-    const under = (page, k) => {
-        const arrow = expectedArrow(core, slots[k], layouts.head, layouts.shaft);
-        return sameBox(page.head, arrow.head) && sameBox(page.shaft, arrow.shaft);
-    };
+    const under = (page, k) => sameBox(page.head, headBox(232 + 280 * k, 619))
+        && sameBox(page.shaft, shaftBox(251 + 280 * k, 695));
     for (let k = 0; k < 6; k += 1) {
         const slot = slots[k];
         const cases = [
@@ -635,8 +659,8 @@ try {
     await checkRotation(browser, core);
     await checkSizeBounds(browser);
     await checkShuffle(browser);
-    await checkArrow(browser, layouts, core, false);
-    await checkArrow(browser, layouts, core, true);
+    await checkArrow(browser, false);
+    await checkArrow(browser, true);
     await checkArrowCorner(browser, core);
     await checkHelp(browser, layouts, core);
     await checkOwnTexts(browser);
