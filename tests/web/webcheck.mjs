@@ -370,6 +370,38 @@ async function checkArrowCorner(browser, core) {
     await tab.close();
 }
 
+// Two fingers: the first one moves the arrow, a second one, put down on
+// another slot and slid below yet another, leaves it where it is. Worked out
+// by hand from the tablet's row above (74 wide, 148 apart from 105, at 326):
+// slot 1's middle is 142,363, slot 4's 105 + 444 + 37 = 586,363 and slot 5's
+// column is 697 to 771; under slot 1 the shaft is at 105 + 28 = 133,
+// 326 + 74 + 106 = 506 and the head at 114, 430. Two touch points at once are
+// asked of Chromium itself (CDP), since puppeteer's touchscreen has one finger.
+async function checkSecondFinger(browser) {
+    const where = 'two fingers at 1024x768';
+    const { tab, problems } = await openPikto(browser, base,
+        { width: 1024, height: 768, hasTouch: true, isMobile: true });
+    const session = await tab.createCDPSession();
+    const touch = async (type, touchPoints) => {
+        await session.send('Input.dispatchTouchEvent', { type, touchPoints });
+        // The browser hands on a finger's moves once a frame.
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+        return readPage(tab);
+    };
+    const underFirst = (page) => sameBox(page.head, headBox(114, 430)) && sameBox(page.shaft, shaftBox(133, 506));
+    const first = { x: 142, y: 363, id: 1 };
+    let page = await touch('touchStart', [first]);
+    check(underFirst(page), `${where}: the first finger on slot 1 put the arrow at ${describe(page.shaft)}`);
+    page = await touch('touchStart', [first, { x: 586, y: 363, id: 2 }]);
+    check(underFirst(page), `${where}: a second finger on slot 4 moved the arrow to ${describe(page.shaft)}`);
+    page = await touch('touchMove', [first, { x: 734, y: 600, id: 2 }]);
+    check(underFirst(page), `${where}: a second finger sliding below slot 5 moved the arrow to `
+        + `${describe(page.shaft)}`);
+    await touch('touchEnd', []);
+    reportProblems(problems, where);
+    await tab.close();
+}
+
 // "Help": the layout's title and text, word for word, on pale yellow, at
 // its designed place and size kept inside the viewport, modal, closed by
 // "Close help" alone.
@@ -662,6 +694,7 @@ try {
     await checkArrow(browser, false);
     await checkArrow(browser, true);
     await checkArrowCorner(browser, core);
+    await checkSecondFinger(browser);
     await checkHelp(browser, layouts, core);
     await checkOwnTexts(browser);
     await checkOffline(browser);

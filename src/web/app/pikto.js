@@ -100,9 +100,10 @@
     // A slot under the pointer takes the arrow; a button or the arrow itself
     // leaves it; on the background the core says whose column the pointer is
     // in. A finger holds on to the element it first touched, so what lies
-    // under it is asked of the page.
+    // under it is asked of the page. Only the first finger moves the arrow, as
+    // the one mouse of the desktop does; a second one would move it away.
     function point(event) {
-        if (!running || help.open) return;
+        if (!running || help.open || !event.isPrimary) return;
         const under = document.elementFromPoint(event.clientX, event.clientY);
         if (slots.includes(under)) {
             placeArrow(under);
