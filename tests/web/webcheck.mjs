@@ -19,7 +19,7 @@ import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import {
-    describe, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
+    describe, expectedColumnSlot, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
     rowFaults, sameBox, serveFolder, settled,
 } from './webpage.mjs';
 
@@ -232,6 +232,96 @@ async function checkRotation(browser, core) {
     }
 }
 
+// The page in a frame of the given size, on a page of the test's own server,
+// so that a check can change the frame's size as a device's viewport changes,
+// also within one task of the page, before its resize handler runs.
+async function openFramed(browser, width, height) {
+    const server = await serveFolder(app, { 'frame.html': Buffer.from(
+        '<!DOCTYPE html><html lang="en"><title>frame</title><link rel="icon" href="data:,">'
+        + '<body style="margin:0">'
+        + `<iframe id="frame" title="Pikto" src="index.html" style="border:0;width:${width}px;height:${height}px">`
+        + '</iframe>') });
+    try {
+        const { tab, problems } = await openTab(browser, server.url, { width: 2000, height: 1200 });
+        await tab.goto(server.url + 'frame.html', { waitUntil: 'load' });
+        const frame = await (await tab.$('#frame')).contentFrame();
+        await settled(frame);
+        const resize = async (w, h) => {
+            await tab.$eval('#frame', (element, newWidth, newHeight) => {
+                element.style.width = `${newWidth}px`;
+                element.style.height = `${newHeight}px`;
+            }, w, h);
+            await frame.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+            return readPage(frame);
+        };
+        return { server, tab, problems, frame, resize };
+    } catch (error) {
+        await server.close();
+        throw error;
+    }
+}
+
+// Help stays open and inside the viewport, "Close help" with it, as the
+// device turns upright, where the page asks to turn it, and back, and as the
+// viewport grows and shrinks.
+async function checkHelpWhileTurning(browser) {
+    const where = 'help while turning';
+    const { server, tab, problems, frame, resize } = await openFramed(browser, 1024, 768);
+    try {
+        await frame.click('#Button1');
+        for (const [width, height] of [[360, 740], [740, 360], [1920, 1080], [300, 200], [627, 300], [768, 1024]]) {
+            const page = await resize(width, height);
+            const boxes = await frame.evaluate(() => ['THelp', 'THelp-Button1'].map((id) => {
+                const rect = document.getElementById(id).getBoundingClientRect();
+                return { left: rect.left, top: rect.top, width: rect.width, height: rect.height };
+            }));
+            const inside = (box) => box.left >= 0 && box.top >= 0 && box.left + box.width <= width
+                && box.top + box.height <= height;
+            check(page.helpOpen && boxes.every(inside), `${where}: at ${width}x${height} (${page.state}) the help `
+                + `window is ${page.helpOpen ? '' : 'not '}open at ${describe(boxes[0])}, "Close help" at `
+                + `${describe(boxes[1])}`);
+        }
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
+// The columns are the slots' as they stand: the viewport widened from 1024
+// to 1200, before the page's resize handler moves the row, a pointer below
+// slot 1, where it stood, puts the arrow under it. By hand from the tablet's
+// row above: slot 1 stands at 105,326, 74 wide, so 110,420 lies in its
+// column; the shaft goes to 105 + 28 = 133, 326 + 74 + 106 = 506 and the head
+// to 114, 430. The row will move to (1200 - 11 * 74) / 2 = 193, where 110
+// lies in no column.
+async function checkColumnsAsTheyStand(browser) {
+    const where = 'columns as they stand';
+    const { server, tab, problems, frame } = await openFramed(browser, 1024, 768);
+    try {
+        const before = await frame.$eval('#TPikto', () => document.documentElement.clientWidth);
+        // One task: the frame widened, and the pointer moved in it.
+        const during = await tab.$eval('#frame', (element) => {
+            element.style.width = '1200px';
+            const inside = element.contentDocument;
+            const seen = { width: inside.documentElement.clientWidth,
+                slotLeft: inside.getElementById('Image1').offsetLeft };
+            inside.getElementById('TPikto').dispatchEvent(new element.contentWindow.PointerEvent('pointermove',
+                { clientX: 110, clientY: 420, isPrimary: true, pointerType: 'mouse', bubbles: true }));
+            return seen;
+        });
+        check(before === 1024 && during.width === 1200 && during.slotLeft === 105,
+            `${where}: the pointer moved at ${during.width} pixels wide with slot 1 at ${during.slotLeft}`);
+        const page = await readPage(frame);
+        check(sameBox(page.head, headBox(114, 430)) && sameBox(page.shaft, shaftBox(133, 506)),
+            `${where}: below slot 1 the arrow is at ${describe(page.shaft)}, not under it`);
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
 // "Decrease size" and "Increase size" step within the bounds of the width
 // at start (Shuffle does not change the size).
 async function checkSizeBounds(browser) {
@@ -360,7 +450,7 @@ async function checkArrowCorner(browser, core) {
     await tab.mouse.move(slots[2].left + slots[2].width / 2, slots[2].top + slots[2].height / 2);
     const placed = await readPage(tab);
     const corner = { x: placed.head.left, y: placed.head.top + 1 };
-    check(core.columnSlot(corner.x, corner.y, 740, 360, 42) < 0,
+    check(expectedColumnSlot(core, slots, corner.x, corner.y) < 0,
         `${where}: the corner (${corner.x},${corner.y}) lies in a slot's column`);
     await tab.mouse.move(corner.x, corner.y);
     const page = await readPage(tab);
@@ -689,6 +779,8 @@ try {
     await checkFromDisk(browser);
     await checkSizes(browser, layouts, core);
     await checkRotation(browser, core);
+    await checkHelpWhileTurning(browser);
+    await checkColumnsAsTheyStand(browser);
     await checkSizeBounds(browser);
     await checkShuffle(browser);
     await checkArrow(browser, false);

@@ -173,6 +173,13 @@ export function expectedSlots(core, width, height, bandBottom) {
     return [0, 1, 2, 3, 4, 5].map((k) => ({ left: core.slotLeft(width, k), top, width: size, height: size }));
 }
 
+// The slot whose column holds (x, y), by the core, with the columns of the
+// slots as they stand.
+export function expectedColumnSlot(core, slots, x, y) {
+    slots.forEach((slot, k) => core.setColumn(k, slot.left, slot.width));
+    return core.columnSlot(slots[0].top, x, y);
+}
+
 export function expectedArrow(core, slot, head, shaft) {
     const shaftLeft = core.shaftLeft(slot.left, slot.width, shaft.width);
     const shaftTop = core.shaftTop(slot.top, slot.height, head.height);
