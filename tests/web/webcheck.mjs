@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>
+// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium> -- <writer command>...
 //
 // Pikto in the browser, black box, in Debian's Chromium, headless: opened
 // from the disk at the sizes of a phone, a tablet and a desktop, it shows the
@@ -11,21 +11,31 @@
 // a mouse or a finger points at, opens the help window modally with the
 // layout's text, and ends and starts again, its own texts in the browser's
 // language. Served from a server of its own it installs, once visited opens
-// offline, and gives way to a new edition. A core that does not load, a
+// offline, also after a visit to another edition in another folder of the
+// host, and gives way to a new edition, which the writer's command, less
+// --app <folder>, writes again with one input changed. A core that does not load, a
 // viewport of no size and one too small each give a clear state. Nothing is
 // asked outside the folder, no error is logged and axe-core finds nothing at
 // any size. It keeps screenshots of the phone, the tablet and the desktop.
-import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import {
+    appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+} from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import {
     describe, expectedColumnSlot, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
     rowFaults, sameBox, serveFolder, settled,
 } from './webpage.mjs';
 
-const [app, mainUi, helpUi, shots, chromium] = process.argv.slice(2);
-if (!chromium) {
-    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>');
+const given = process.argv.slice(2);
+const writerAt = given.indexOf('--');
+const [app, mainUi, helpUi, shots, chromium] = writerAt < 0 ? given : given.slice(0, writerAt);
+const writer = writerAt < 0 ? [] : given.slice(writerAt + 1);
+if (!chromium || writer.length === 0) {
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium> '
+        + '-- <writer command>...');
     process.exit(2);
 }
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -627,6 +637,73 @@ async function checkOwnTexts(browser) {
     }
 }
 
+// Other editions, written by the writer into a folder that goes with the test.
+const editions = mkdtempSync(path.join(os.tmpdir(), 'pikto-editions-'));
+
+// The edition written again with one input changed: the folder that follows
+// `option` in the writer's command, copied, with `addition` at the end of
+// its file `name`.
+function writeEdition(folder, option, name, addition) {
+    const input = path.join(editions, `${folder}-input`);
+    cpSync(writer[writer.indexOf(option) + 1], input, { recursive: true });
+    appendFileSync(path.join(input, name), addition);
+    const command = writer.map((argument, k) => (writer[k - 1] === option ? input : argument));
+    const written = path.join(editions, folder);
+    execFileSync(command[0], [...command.slice(1), '--app', written], { stdio: 'inherit' });
+    return written;
+}
+
+// The names of a folder's files, those in its folders too.
+function filesOf(folder, within = '') {
+    return readdirSync(path.join(folder, within), { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()
+        ? filesOf(folder, `${within}${entry.name}/`) : [`${within}${entry.name}`]));
+}
+
+// The edition that the writer named a folder's worker after.
+function editionOf(folder) {
+    return /^const editionCache = '([^']+)';$/m.exec(readFileSync(path.join(folder, 'sw.js'), 'utf8'))?.[1];
+}
+
+// Two editions on one host, in two folders, each with its worker: a visit to
+// the second leaves the first its cache, and both open offline.
+async function checkTwoFolders(browser) {
+    const where = 'two editions on one host';
+    const other = writeEdition('other', '--symbols', 'apple.svg', '<!-- another edition -->\n');
+    check(editionOf(other) !== editionOf(app), `${where}: the writer named both editions ${editionOf(app)}`);
+    const server = await serveFolder({ 'a/': app, 'b/': other });
+    const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
+    try {
+        for (const folder of ['a/', 'b/']) {
+            await tab.goto(server.url + folder, { waitUntil: 'load' });
+            await settled(tab);
+            // The worker takes over the page once it has removed older caches.
+            await tab.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 });
+        }
+        const kept = await tab.evaluate(async () => (await caches.keys()).sort());
+        const expected = [`${editionOf(app)} /a/`, `${editionOf(other)} /b/`];
+        check(kept.join() === expected.join(), `${where}: the browser keeps the caches ${kept}, not ${expected}`);
+        reportProblems(problems, where);
+        await server.close();
+        await tab.setOfflineMode(true);
+        for (const folder of ['a/', 'b/']) {
+            try {
+                await tab.goto(server.url + folder, { waitUntil: 'load' });
+                await settled(tab);
+                const page = await readPage(tab);
+                check(page.state === 'program' && rowFaults(page.row).length === 0,
+                    `${where}: offline /${folder} shows ${page.state} with the row ${page.row}`);
+            } catch (error) {
+                fail(`${where}: offline /${folder} does not open: ${error.message}`);
+            }
+        }
+        // Offline, a failed request is the test's doing, not the page's.
+        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), `${where}, offline`);
+    } finally {
+        await tab.close();
+        await server.close();
+    }
+}
+
 // Served: installable, and once visited it opens with the server gone.
 async function checkOffline(browser) {
     const where = 'served';
@@ -661,9 +738,10 @@ async function checkOffline(browser) {
     }
 }
 
-// A new edition, served in place of the one visited, takes over at the next
-// visit with its own files, also where the server lets the browser keep the
-// old ones, and the old edition's cache goes.
+// A new edition, the writer's output with the style changed, served in place
+// of the one visited, takes over at the next visit with its own files, also
+// where the server lets the browser keep the old ones, and the old edition's
+// cache goes.
 async function checkNewEdition(browser) {
     const where = 'a new edition';
     const replace = {};
@@ -678,13 +756,13 @@ async function checkNewEdition(browser) {
         await settled(tab);
         await tab.evaluate(() => navigator.serviceWorker.ready);
         const before = await keptStyles();
-        const worker = readFileSync(path.join(app, 'sw.js'), 'utf8');
-        check(before.length === 1 && worker.includes(`'${before[0][0]}'`),
+        check(before.length === 1 && before[0][0] === `${editionOf(app)} /`,
             `${where}: the first visit keeps the caches ${before.map(([name]) => name)}`);
-        const newCache = 'pikto-app-new-edition';
-        const newStyle = `${readFileSync(path.join(app, 'pikto.css'), 'utf8')}/* the new edition */\n`;
-        replace['pikto.css'] = Buffer.from(newStyle);
-        replace['sw.js'] = Buffer.from(worker.replace(`'${before[0]?.[0]}'`, `'${newCache}'`));
+        const written = writeEdition('new', '--sources', 'pikto.css', '/* the new edition */\n');
+        const newCache = `${editionOf(written)} /`;
+        const newStyle = readFileSync(path.join(written, 'pikto.css'), 'utf8');
+        for (const name of filesOf(app)) replace[name] = null;
+        for (const name of filesOf(written)) replace[name] = readFileSync(path.join(written, name));
         await tab.reload({ waitUntil: 'load' });
         try {
             await tab.waitForFunction(async (name) => (await caches.keys()).join() === name,
@@ -790,11 +868,13 @@ try {
     await checkHelp(browser, layouts, core);
     await checkOwnTexts(browser);
     await checkOffline(browser);
+    await checkTwoFolders(browser);
     await checkNewEdition(browser);
     await checkBrokenCore(browser);
 } finally {
     await browser.close();
     await server.close();
+    rmSync(editions, { recursive: true, force: true });
 }
 if (failures) {
     console.log(`${failures} failures`);

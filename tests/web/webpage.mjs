@@ -38,16 +38,22 @@ const types = {
 // Serves the folder; `replace` maps a file's name to other bytes to serve in
 // its place, or to null for a file that is not there, and may change while it
 // serves. With `cacheSeconds`, a browser may keep each file that long, as many
-// web servers let it.
+// web servers let it. `folder` may also map paths such as 'a/' to folders,
+// each served there, as one host serves several editions.
 export async function serveFolder(folder, replace = {}, { cacheSeconds = 0 } = {}) {
+    const folders = typeof folder === 'string' ? { '': folder } : folder;
     const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+        // A folder is its index.html.
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '')
+            .replace(/(^|\/)$/, '$1index.html');
         let body = null;
         if (name in replace) {
             body = replace[name];
         } else {
-            const file = path.join(path.resolve(folder), name);
-            if (file.startsWith(path.resolve(folder) + path.sep) && statSync(file, { throwIfNoEntry: false })?.isFile()) {
+            const prefix = Object.keys(folders).find((start) => name.startsWith(start));
+            const root = prefix === undefined ? null : path.resolve(folders[prefix]);
+            const file = root && path.join(root, name.slice(prefix.length));
+            if (file?.startsWith(root + path.sep) && statSync(file, { throwIfNoEntry: false })?.isFile()) {
                 body = readFileSync(file);
             }
         }
