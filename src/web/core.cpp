@@ -22,6 +22,7 @@ std::int32_t MinSymbolSize = 0;
 std::int32_t MaxSymbolSize = 0;
 rowrules::Row CurrentRow{};
 std::mt19937 Generator;
+std::array<rowmath::Column, 6> Columns{};
 
 } // namespace
 
@@ -76,13 +77,19 @@ PIKTO_EXPORT(rowTop) int rowTop(int clientHeight, int buttonBandBottom)
     return rowmath::rowTop(clientHeight, buttonBandBottom, SymbolSize);
 }
 
-PIKTO_EXPORT(columnSlot)
-int columnSlot(int x, int y, int clientWidth, int clientHeight, int buttonBandBottom)
+// The columns are those of the slots as they stand, which the page reads
+// and sets before it asks, as the desktop program reads them from its widgets:
+// between a change of the viewport and the row's move they are not where the
+// row is to go. A place that is no place of the row is ignored.
+PIKTO_EXPORT(setColumn) void setColumn(int slot, int left, int width)
 {
-    std::array<rowmath::Column, 6> columns;
-    for (int slot = 0; slot < 6; ++slot)
-        columns[static_cast<unsigned>(slot)] = {slotLeft(clientWidth, slot), SymbolSize};
-    return rowmath::columnSlot(columns, rowTop(clientHeight, buttonBandBottom), x, y);
+    if (slot >= 0 && slot < 6)
+        Columns[static_cast<unsigned>(slot)] = {left, width};
+}
+
+PIKTO_EXPORT(columnSlot) int columnSlot(int rowTopEdge, int x, int y)
+{
+    return rowmath::columnSlot(Columns, rowTopEdge, x, y);
 }
 
 PIKTO_EXPORT(shaftLeft) int shaftLeft(int slotLeft, int slotWidth, int shaftWidth)

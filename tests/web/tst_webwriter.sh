@@ -6,7 +6,10 @@
 #
 # The writer of Pikto in the browser, run again with the build's own inputs
 # into another folder, writes the same files, byte for byte. Given a
-# malformed input it refuses, names the fault and writes nothing.
+# malformed input it refuses, names the fault and writes nothing. Given a
+# changed style or picture it names another edition (the cache in sw.js), so
+# that a returning visitor's browser, which installs a worker again only when
+# its bytes differ, takes the new files.
 set -euo pipefail
 app=$1
 shift
@@ -57,5 +60,32 @@ for case in "${cases[@]}"; do
     fi
 done
 
+edition_of() {
+    sed -n "s/^const editionCache = '\(.*\)';\$/\1/p" "$1/sw.js"
+}
+built=$(edition_of "$app")
+[ -n "$built" ] || fail "$app/sw.js names no edition"
+mkdir -p "$work/changed"
+cp -r "$sources" "$work/changed/sources"
+echo '/* changed */' >>"$work/changed/sources/pikto.css"
+cp -r "$(value_of --symbols)" "$work/changed/symbols"
+echo '<!-- changed -->' >>"$work/changed/symbols/apple.svg"
+# option|folder|what is changed
+changes=(
+    "--sources|$work/changed/sources|the style"
+    "--symbols|$work/changed/symbols|a picture"
+)
+for change in "${changes[@]}"; do
+    IFS='|' read -r option folder what <<<"$change"
+    with "$option" "$folder"
+    rm -rf "$work/edition"
+    if ! "${replaced[@]}" --app "$work/edition"; then
+        fail "the writer failed with $what changed"
+    elif [ -z "$(edition_of "$work/edition")" ] || [ "$(edition_of "$work/edition")" = "$built" ]; then
+        fail "with $what changed the writer names the edition '$(edition_of "$work/edition")', as before"
+    fi
+done
+
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "PASS: the writer writes the same folder again and refuses ${#cases[@]} malformed inputs"
+echo "PASS: the writer writes the same folder again, names a new edition for ${#changes[@]} changed inputs" \
+    "and refuses ${#cases[@]} malformed inputs"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>
+// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium> -- <writer command>...
 //
 // Pikto in the browser, black box, in Debian's Chromium, headless: opened
 // from the disk at the sizes of a phone, a tablet and a desktop, it shows the
@@ -11,21 +11,31 @@
 // a mouse or a finger points at, opens the help window modally with the
 // layout's text, and ends and starts again, its own texts in the browser's
 // language. Served from a server of its own it installs, once visited opens
-// offline, and gives way to a new edition. A core that does not load, a
+// offline, also after a visit to another edition in another folder of the
+// host, and gives way to a new edition, which the writer's command, less
+// --app <folder>, writes again with one input changed. A core that does not load, a
 // viewport of no size and one too small each give a clear state. Nothing is
 // asked outside the folder, no error is logged and axe-core finds nothing at
 // any size. It keeps screenshots of the phone, the tablet and the desktop.
-import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import {
+    appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+} from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import {
-    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
+    describe, expectedColumnSlot, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
     rowFaults, sameBox, serveFolder, settled,
 } from './webpage.mjs';
 
-const [app, mainUi, helpUi, shots, chromium] = process.argv.slice(2);
-if (!chromium) {
-    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>');
+const given = process.argv.slice(2);
+const writerAt = given.indexOf('--');
+const [app, mainUi, helpUi, shots, chromium] = writerAt < 0 ? given : given.slice(0, writerAt);
+const writer = writerAt < 0 ? [] : given.slice(writerAt + 1);
+if (!chromium || writer.length === 0) {
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium> '
+        + '-- <writer command>...');
     process.exit(2);
 }
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -66,8 +76,6 @@ async function readLayouts(tab) {
             }));
         return {
             buttons,
-            head: rect(widget(main, 'Shape1')),
-            shaft: rect(widget(main, 'Shape2')),
             helpTitle: help.querySelector('ui > widget > property[name="windowTitle"] string').textContent,
             helpClient: rect(help.querySelector('ui > widget')),
             helpText: widget(help, 'MemoHelp1').querySelector('property[name="plainText"] string').textContent,
@@ -110,11 +118,28 @@ async function center(tab, selector) {
 // rounded, the row centred, its middle 21 pixels above the viewport's.
 const sizes = [
     { name: 'phone-upright', width: 360, height: 740, touch: true, state: 'rotate' },
-    { name: 'phone', width: 740, height: 360, touch: true, size: 54, left: 73, top: 132 },
-    { name: 'tablet', width: 1024, height: 768, touch: true, size: 74, left: 105, top: 326 },
-    { name: 'tablet-upright', width: 768, height: 1024, touch: true, size: 56, left: 76, top: 463 },
-    { name: 'desktop', width: 1920, height: 1080, size: 140, left: 190, top: 449 },
+    { name: 'phone', width: 740, height: 360, touch: true, size: 54, left: 73, top: 132,
+        shaft: [307, 292], head: [288, 216] },
+    { name: 'tablet', width: 1024, height: 768, touch: true, size: 74, left: 105, top: 326,
+        shaft: [429, 506], head: [410, 430] },
+    { name: 'tablet-upright', width: 768, height: 1024, touch: true, size: 56, left: 76, top: 463,
+        shaft: [319, 625], head: [300, 549] },
+    { name: 'desktop', width: 1920, height: 1080, size: 140, left: 190, top: 449,
+        shaft: [811, 695], head: [792, 619] },
 ];
+// The arrow under the third symbol, worked out by hand too, from the layout's
+// shapes: the head (Shape1) is 56x76, the shaft (Shape2) 18x72. The third
+// slot's left is left + 4 size. The shaft stands centred under it, (size - 18)/2
+// further right (halves to the even neighbour), its top size + 76 + 30 below
+// the slot's top, so that the head's tip is 30 pixels below the slot. The
+// head stands centred on the shaft, 18/2 - 56/2 = -19 from its left, and
+// 76 above it:
+//   phone:          shaft 73 + 216 + 18 = 307,  132 + 54 + 106 = 292;  head 288, 216
+//   tablet:         shaft 105 + 296 + 28 = 429, 326 + 74 + 106 = 506;  head 410, 430
+//   tablet-upright: shaft 76 + 224 + 19 = 319,  463 + 56 + 106 = 625;  head 300, 549
+//   desktop:        shaft 190 + 560 + 61 = 811, 449 + 140 + 106 = 695; head 792, 619
+const headBox = (left, top) => ({ left, top, width: 56, height: 76 });
+const shaftBox = (left, top) => ({ left, top, width: 18, height: 72 });
 const screenshotSizes = ['phone', 'tablet', 'desktop'];
 
 async function checkSizes(browser, layouts, core) {
@@ -155,9 +180,17 @@ async function checkSizes(browser, layouts, core) {
             check(!page.head && !page.shaft, `${where}: the arrow shows before anything points`);
         }
         await checkAxe(tab, where);
-        if (screenshotSizes.includes(size.name)) {
+        if (!size.state) {
             const third = await center(tab, '#Image3');
             await tab.mouse.move(third.x, third.y);
+            const arrow = await readPage(tab);
+            const head = headBox(...size.head);
+            const shaft = shaftBox(...size.shaft);
+            check(sameBox(arrow.head, head) && sameBox(arrow.shaft, shaft), `${where}: under the third symbol `
+                + `the arrow's head is at ${describe(arrow.head)} and its shaft at ${describe(arrow.shaft)}, `
+                + `not ${describe(head)} and ${describe(shaft)}`);
+        }
+        if (screenshotSizes.includes(size.name)) {
             await tab.screenshot({ path: path.join(shots, `${size.name}.png`) });
         }
         reportProblems(problems, where);
@@ -209,6 +242,96 @@ async function checkRotation(browser, core) {
     }
 }
 
+// The page in a frame of the given size, on a page of the test's own server,
+// so that a check can change the frame's size as a device's viewport changes,
+// also within one task of the page, before its resize handler runs.
+async function openFramed(browser, width, height) {
+    const server = await serveFolder(app, { 'frame.html': Buffer.from(
+        '<!DOCTYPE html><html lang="en"><title>frame</title><link rel="icon" href="data:,">'
+        + '<body style="margin:0">'
+        + `<iframe id="frame" title="Pikto" src="index.html" style="border:0;width:${width}px;height:${height}px">`
+        + '</iframe>') });
+    try {
+        const { tab, problems } = await openTab(browser, server.url, { width: 2000, height: 1200 });
+        await tab.goto(server.url + 'frame.html', { waitUntil: 'load' });
+        const frame = await (await tab.$('#frame')).contentFrame();
+        await settled(frame);
+        const resize = async (w, h) => {
+            await tab.$eval('#frame', (element, newWidth, newHeight) => {
+                element.style.width = `${newWidth}px`;
+                element.style.height = `${newHeight}px`;
+            }, w, h);
+            await frame.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+            return readPage(frame);
+        };
+        return { server, tab, problems, frame, resize };
+    } catch (error) {
+        await server.close();
+        throw error;
+    }
+}
+
+// Help stays open and inside the viewport, "Close help" with it, as the
+// device turns upright, where the page asks to turn it, and back, and as the
+// viewport grows and shrinks.
+async function checkHelpWhileTurning(browser) {
+    const where = 'help while turning';
+    const { server, tab, problems, frame, resize } = await openFramed(browser, 1024, 768);
+    try {
+        await frame.click('#Button1');
+        for (const [width, height] of [[360, 740], [740, 360], [1920, 1080], [300, 200], [627, 300], [768, 1024]]) {
+            const page = await resize(width, height);
+            const boxes = await frame.evaluate(() => ['THelp', 'THelp-Button1'].map((id) => {
+                const rect = document.getElementById(id).getBoundingClientRect();
+                return { left: rect.left, top: rect.top, width: rect.width, height: rect.height };
+            }));
+            const inside = (box) => box.left >= 0 && box.top >= 0 && box.left + box.width <= width
+                && box.top + box.height <= height;
+            check(page.helpOpen && boxes.every(inside), `${where}: at ${width}x${height} (${page.state}) the help `
+                + `window is ${page.helpOpen ? '' : 'not '}open at ${describe(boxes[0])}, "Close help" at `
+                + `${describe(boxes[1])}`);
+        }
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
+// The columns are the slots' as they stand: the viewport widened from 1024
+// to 1200, before the page's resize handler moves the row, a pointer below
+// slot 1, where it stood, puts the arrow under it. By hand from the tablet's
+// row above: slot 1 stands at 105,326, 74 wide, so 110,420 lies in its
+// column; the shaft goes to 105 + 28 = 133, 326 + 74 + 106 = 506 and the head
+// to 114, 430. The row will move to (1200 - 11 * 74) / 2 = 193, where 110
+// lies in no column.
+async function checkColumnsAsTheyStand(browser) {
+    const where = 'columns as they stand';
+    const { server, tab, problems, frame } = await openFramed(browser, 1024, 768);
+    try {
+        const before = await frame.$eval('#TPikto', () => document.documentElement.clientWidth);
+        // One task: the frame widened, and the pointer moved in it.
+        const during = await tab.$eval('#frame', (element) => {
+            element.style.width = '1200px';
+            const inside = element.contentDocument;
+            const seen = { width: inside.documentElement.clientWidth,
+                slotLeft: inside.getElementById('Image1').offsetLeft };
+            inside.getElementById('TPikto').dispatchEvent(new element.contentWindow.PointerEvent('pointermove',
+                { clientX: 110, clientY: 420, isPrimary: true, pointerType: 'mouse', bubbles: true }));
+            return seen;
+        });
+        check(before === 1024 && during.width === 1200 && during.slotLeft === 105,
+            `${where}: the pointer moved at ${during.width} pixels wide with slot 1 at ${during.slotLeft}`);
+        const page = await readPage(frame);
+        check(sameBox(page.head, headBox(114, 430)) && sameBox(page.shaft, shaftBox(133, 506)),
+            `${where}: below slot 1 the arrow is at ${describe(page.shaft)}, not under it`);
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
 // "Decrease size" and "Increase size" step within the bounds of the width
 // at start (Shuffle does not change the size).
 async function checkSizeBounds(browser) {
@@ -251,21 +374,22 @@ async function checkShuffle(browser) {
 // below it in its column (one pixel wider than the slot), hidden in a gap
 // or on and above the row's top; unchanged over a button, over the arrow and
 // when the row changes.
-async function checkArrow(browser, layouts, core, touch) {
+async function checkArrow(browser, touch) {
     const where = `arrow by ${touch ? 'finger' : 'mouse'} at 1920x1080`;
     const { tab, problems } = await openPikto(browser, base,
         { width: 1920, height: 1080, hasTouch: touch, isMobile: touch });
-    core.start(1920);
-    const slots = expectedSlots(core, 1920, 1080, 42);
+    // By hand, as for the sizes above: the slots are 140 wide, 280 apart from
+    // 190, at 449; under slot k the shaft is at 190 + 280k + 61 = 251 + 280k,
+    // 449 + 140 + 106 = 695, and the head at 251 + 280k - 19 = 232 + 280k,
+    // 695 - 76 = 619.
+    const slots = [0, 1, 2, 3, 4, 5].map((k) => ({ left: 190 + 280 * k, top: 449, width: 140, height: 140 }));
     const point = async (x, y) => {
         if (touch) await tab.touchscreen.tap(x, y);
         else await tab.mouse.move(x, y);
         return readPage(tab);
     };
-    const under = (page, k) => {
-        const arrow = expectedArrow(core, slots[k], layouts.head, layouts.shaft);
-        return sameBox(page.head, arrow.head) && sameBox(page.shaft, arrow.shaft);
-    };
+    const under = (page, k) => sameBox(page.head, headBox(232 + 280 * k, 619))
+        && sameBox(page.shaft, shaftBox(251 + 280 * k, 695));
     for (let k = 0; k < 6; k += 1) {
         const slot = slots[k];
         const cases = [
@@ -336,12 +460,44 @@ async function checkArrowCorner(browser, core) {
     await tab.mouse.move(slots[2].left + slots[2].width / 2, slots[2].top + slots[2].height / 2);
     const placed = await readPage(tab);
     const corner = { x: placed.head.left, y: placed.head.top + 1 };
-    check(core.columnSlot(corner.x, corner.y, 740, 360, 42) < 0,
+    check(expectedColumnSlot(core, slots, corner.x, corner.y) < 0,
         `${where}: the corner (${corner.x},${corner.y}) lies in a slot's column`);
     await tab.mouse.move(corner.x, corner.y);
     const page = await readPage(tab);
     check(sameBox(page.shaft, placed.shaft) && sameBox(page.head, placed.head),
         `${where}: over the head's corner the arrow moved from ${describe(placed.shaft)} to ${describe(page.shaft)}`);
+    reportProblems(problems, where);
+    await tab.close();
+}
+
+// Two fingers: the first one moves the arrow, a second one, put down on
+// another slot and slid below yet another, leaves it where it is. Worked out
+// by hand from the tablet's row above (74 wide, 148 apart from 105, at 326):
+// slot 1's middle is 142,363, slot 4's 105 + 444 + 37 = 586,363 and slot 5's
+// column is 697 to 771; under slot 1 the shaft is at 105 + 28 = 133,
+// 326 + 74 + 106 = 506 and the head at 114, 430. Two touch points at once are
+// asked of Chromium itself (CDP), since puppeteer's touchscreen has one finger.
+async function checkSecondFinger(browser) {
+    const where = 'two fingers at 1024x768';
+    const { tab, problems } = await openPikto(browser, base,
+        { width: 1024, height: 768, hasTouch: true, isMobile: true });
+    const session = await tab.createCDPSession();
+    const touch = async (type, touchPoints) => {
+        await session.send('Input.dispatchTouchEvent', { type, touchPoints });
+        // The browser hands on a finger's moves once a frame.
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+        return readPage(tab);
+    };
+    const underFirst = (page) => sameBox(page.head, headBox(114, 430)) && sameBox(page.shaft, shaftBox(133, 506));
+    const first = { x: 142, y: 363, id: 1 };
+    let page = await touch('touchStart', [first]);
+    check(underFirst(page), `${where}: the first finger on slot 1 put the arrow at ${describe(page.shaft)}`);
+    page = await touch('touchStart', [first, { x: 586, y: 363, id: 2 }]);
+    check(underFirst(page), `${where}: a second finger on slot 4 moved the arrow to ${describe(page.shaft)}`);
+    page = await touch('touchMove', [first, { x: 734, y: 600, id: 2 }]);
+    check(underFirst(page), `${where}: a second finger sliding below slot 5 moved the arrow to `
+        + `${describe(page.shaft)}`);
+    await touch('touchEnd', []);
     reportProblems(problems, where);
     await tab.close();
 }
@@ -481,6 +637,73 @@ async function checkOwnTexts(browser) {
     }
 }
 
+// Other editions, written by the writer into a folder that goes with the test.
+const editions = mkdtempSync(path.join(os.tmpdir(), 'pikto-editions-'));
+
+// The edition written again with one input changed: the folder that follows
+// `option` in the writer's command, copied, with `addition` at the end of
+// its file `name`.
+function writeEdition(folder, option, name, addition) {
+    const input = path.join(editions, `${folder}-input`);
+    cpSync(writer[writer.indexOf(option) + 1], input, { recursive: true });
+    appendFileSync(path.join(input, name), addition);
+    const command = writer.map((argument, k) => (writer[k - 1] === option ? input : argument));
+    const written = path.join(editions, folder);
+    execFileSync(command[0], [...command.slice(1), '--app', written], { stdio: 'inherit' });
+    return written;
+}
+
+// The names of a folder's files, those in its folders too.
+function filesOf(folder, within = '') {
+    return readdirSync(path.join(folder, within), { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()
+        ? filesOf(folder, `${within}${entry.name}/`) : [`${within}${entry.name}`]));
+}
+
+// The edition that the writer named a folder's worker after.
+function editionOf(folder) {
+    return /^const editionCache = '([^']+)';$/m.exec(readFileSync(path.join(folder, 'sw.js'), 'utf8'))?.[1];
+}
+
+// Two editions on one host, in two folders, each with its worker: a visit to
+// the second leaves the first its cache, and both open offline.
+async function checkTwoFolders(browser) {
+    const where = 'two editions on one host';
+    const other = writeEdition('other', '--symbols', 'apple.svg', '<!-- another edition -->\n');
+    check(editionOf(other) !== editionOf(app), `${where}: the writer named both editions ${editionOf(app)}`);
+    const server = await serveFolder({ 'a/': app, 'b/': other });
+    const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
+    try {
+        for (const folder of ['a/', 'b/']) {
+            await tab.goto(server.url + folder, { waitUntil: 'load' });
+            await settled(tab);
+            // The worker takes over the page once it has removed older caches.
+            await tab.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 });
+        }
+        const kept = await tab.evaluate(async () => (await caches.keys()).sort());
+        const expected = [`${editionOf(app)} /a/`, `${editionOf(other)} /b/`];
+        check(kept.join() === expected.join(), `${where}: the browser keeps the caches ${kept}, not ${expected}`);
+        reportProblems(problems, where);
+        await server.close();
+        await tab.setOfflineMode(true);
+        for (const folder of ['a/', 'b/']) {
+            try {
+                await tab.goto(server.url + folder, { waitUntil: 'load' });
+                await settled(tab);
+                const page = await readPage(tab);
+                check(page.state === 'program' && rowFaults(page.row).length === 0,
+                    `${where}: offline /${folder} shows ${page.state} with the row ${page.row}`);
+            } catch (error) {
+                fail(`${where}: offline /${folder} does not open: ${error.message}`);
+            }
+        }
+        // Offline, a failed request is the test's doing, not the page's.
+        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), `${where}, offline`);
+    } finally {
+        await tab.close();
+        await server.close();
+    }
+}
+
 // Served: installable, and once visited it opens with the server gone.
 async function checkOffline(browser) {
     const where = 'served';
@@ -515,9 +738,10 @@ async function checkOffline(browser) {
     }
 }
 
-// A new edition, served in place of the one visited, takes over at the next
-// visit with its own files, also where the server lets the browser keep the
-// old ones, and the old edition's cache goes.
+// A new edition, the writer's output with the style changed, served in place
+// of the one visited, takes over at the next visit with its own files, also
+// where the server lets the browser keep the old ones, and the old edition's
+// cache goes.
 async function checkNewEdition(browser) {
     const where = 'a new edition';
     const replace = {};
@@ -532,13 +756,13 @@ async function checkNewEdition(browser) {
         await settled(tab);
         await tab.evaluate(() => navigator.serviceWorker.ready);
         const before = await keptStyles();
-        const worker = readFileSync(path.join(app, 'sw.js'), 'utf8');
-        check(before.length === 1 && worker.includes(`'${before[0][0]}'`),
+        check(before.length === 1 && before[0][0] === `${editionOf(app)} /`,
             `${where}: the first visit keeps the caches ${before.map(([name]) => name)}`);
-        const newCache = 'pikto-app-new-edition';
-        const newStyle = `${readFileSync(path.join(app, 'pikto.css'), 'utf8')}/* the new edition */\n`;
-        replace['pikto.css'] = Buffer.from(newStyle);
-        replace['sw.js'] = Buffer.from(worker.replace(`'${before[0]?.[0]}'`, `'${newCache}'`));
+        const written = writeEdition('new', '--sources', 'pikto.css', '/* the new edition */\n');
+        const newCache = `${editionOf(written)} /`;
+        const newStyle = readFileSync(path.join(written, 'pikto.css'), 'utf8');
+        for (const name of filesOf(app)) replace[name] = null;
+        for (const name of filesOf(written)) replace[name] = readFileSync(path.join(written, name));
         await tab.reload({ waitUntil: 'load' });
         try {
             await tab.waitForFunction(async (name) => (await caches.keys()).join() === name,
@@ -633,19 +857,24 @@ try {
     await checkFromDisk(browser);
     await checkSizes(browser, layouts, core);
     await checkRotation(browser, core);
+    await checkHelpWhileTurning(browser);
+    await checkColumnsAsTheyStand(browser);
     await checkSizeBounds(browser);
     await checkShuffle(browser);
-    await checkArrow(browser, layouts, core, false);
-    await checkArrow(browser, layouts, core, true);
+    await checkArrow(browser, false);
+    await checkArrow(browser, true);
     await checkArrowCorner(browser, core);
+    await checkSecondFinger(browser);
     await checkHelp(browser, layouts, core);
     await checkOwnTexts(browser);
     await checkOffline(browser);
+    await checkTwoFolders(browser);
     await checkNewEdition(browser);
     await checkBrokenCore(browser);
 } finally {
     await browser.close();
     await server.close();
+    rmSync(editions, { recursive: true, force: true });
 }
 if (failures) {
     console.log(`${failures} failures`);

@@ -38,16 +38,22 @@ const types = {
 // Serves the folder; `replace` maps a file's name to other bytes to serve in
 // its place, or to null for a file that is not there, and may change while it
 // serves. With `cacheSeconds`, a browser may keep each file that long, as many
-// web servers let it.
+// web servers let it. `folder` may also map paths such as 'a/' to folders,
+// each served there, as one host serves several editions.
 export async function serveFolder(folder, replace = {}, { cacheSeconds = 0 } = {}) {
+    const folders = typeof folder === 'string' ? { '': folder } : folder;
     const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+        // A folder is its index.html.
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '')
+            .replace(/(^|\/)$/, '$1index.html');
         let body = null;
         if (name in replace) {
             body = replace[name];
         } else {
-            const file = path.join(path.resolve(folder), name);
-            if (file.startsWith(path.resolve(folder) + path.sep) && statSync(file, { throwIfNoEntry: false })?.isFile()) {
+            const prefix = Object.keys(folders).find((start) => name.startsWith(start));
+            const root = prefix === undefined ? null : path.resolve(folders[prefix]);
+            const file = root && path.join(root, name.slice(prefix.length));
+            if (file?.startsWith(root + path.sep) && statSync(file, { throwIfNoEntry: false })?.isFile()) {
                 body = readFileSync(file);
             }
         }
@@ -171,6 +177,13 @@ export function expectedSlots(core, width, height, bandBottom) {
     const size = core.symbolSize();
     const top = core.rowTop(height, bandBottom);
     return [0, 1, 2, 3, 4, 5].map((k) => ({ left: core.slotLeft(width, k), top, width: size, height: size }));
+}
+
+// The slot whose column holds (x, y), by the core, with the columns of the
+// slots as they stand.
+export function expectedColumnSlot(core, slots, x, y) {
+    slots.forEach((slot, k) => core.setColumn(k, slot.left, slot.width));
+    return core.columnSlot(slots[0].top, x, y);
 }
 
 export function expectedArrow(core, slot, head, shaft) {

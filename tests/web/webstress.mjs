@@ -12,8 +12,8 @@
 // is hidden or under the slot pointed at last; and no error is logged. The
 // seed is printed, so a failing run can be repeated.
 import {
-    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, readPage, rowFaults,
-    sameBox,
+    describe, expectedArrow, expectedColumnSlot, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, readPage,
+    rowFaults, sameBox,
 } from './webpage.mjs';
 
 const [app, chromium, stepsArgument, seedArgument] = process.argv.slice(2);
@@ -82,7 +82,7 @@ try {
         // The buttons lie above everything, the arrow above the slots.
         if (band.boxes.some(inside) || inside(arrow?.head) || inside(arrow?.shaft)) return;
         const slot = page.slots.findIndex(inside);
-        arrowSlot = slot >= 0 ? slot : core.columnSlot(x, y, viewport.width, viewport.height, band.help);
+        arrowSlot = slot >= 0 ? slot : expectedColumnSlot(core, page.slots, x, y);
         arrowPlaced = true;
         arrow = arrowSlot < 0 ? null : expectedArrow(core, page.slots[arrowSlot], arrowSize[0], arrowSize[1]);
     };

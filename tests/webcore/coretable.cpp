@@ -18,7 +18,21 @@
 
 namespace {
 
-// The row's places and the slot under each point of three lines across it.
+// The slot under each point of a line across the row.
+std::string slotsAlong(const std::array<rowmath::Column, 6> &columns, int top, int y, int from,
+                       int to)
+{
+    std::string slots;
+    for (int x = from; x <= to; ++x) {
+        const int slot = rowmath::columnSlot(columns, top, x, y);
+        slots += slot < 0 ? '-' : static_cast<char>('0' + slot);
+    }
+    return slots;
+}
+
+// The row's places and the slot under each point of three lines across it;
+// then the same with the slots standing elsewhere, each of its own width, as
+// between a change of the window's size and the row's move.
 void printLayout(int width, int height, int size)
 {
     const int left = rowmath::rowLeft(width, size);
@@ -27,14 +41,14 @@ void printLayout(int width, int height, int size)
     for (int slot = 0; slot < 6; ++slot)
         columns[static_cast<std::size_t>(slot)] = {left + 2 * slot * size, size};
     std::printf("layout %d %d %d: %d %d\n", width, height, size, left, top);
-    for (const int y : {top, top + 1, height - 1}) {
-        std::string slots;
-        for (int x = left - 2; x <= left + 11 * size + 2; ++x) {
-            const int slot = rowmath::columnSlot(columns, top, x, y);
-            slots += slot < 0 ? '-' : static_cast<char>('0' + slot);
-        }
-        std::printf("columns %d: %s\n", y, slots.c_str());
-    }
+    for (const int y : {top, top + 1, height - 1})
+        std::printf("columns %d: %s\n", y,
+                    slotsAlong(columns, top, y, left - 2, left + 11 * size + 2).c_str());
+    for (int slot = 0; slot < 6; ++slot)
+        columns[static_cast<std::size_t>(slot)] = {left + 2 * slot * size + 3 * slot - 5,
+                                                   size - slot};
+    std::printf("moved %d: %s\n", top + 1,
+                slotsAlong(columns, top - 3, top + 1, left - 8, left + 11 * size + 20).c_str());
 }
 
 } // namespace

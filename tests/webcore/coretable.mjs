@@ -51,6 +51,16 @@ for (let width = 320; width <= 3840; width += 1) {
     }
 }
 
+// The slot under each point of a line across the row, by the columns set last.
+function slotsAlong(top, y, from, to) {
+    let slots = '';
+    for (let x = from; x <= to; x += 1) {
+        const slot = core.columnSlot(top, x, y);
+        slots += slot < 0 ? '-' : String(slot);
+    }
+    return slots;
+}
+
 for (const width of [627, 740, 1024, 1920]) {
     const height = Math.floor((width * 9) / 16);
     core.start(width);
@@ -60,14 +70,15 @@ for (const width of [627, 740, 1024, 1920]) {
         const left = core.rowLeft(width);
         const top = core.rowTop(height, 42);
         print(`layout ${width} ${height} ${size}: ${left} ${top}`);
+        for (let slot = 0; slot < 6; slot += 1) core.setColumn(slot, core.slotLeft(width, slot), size);
         for (const y of [top, top + 1, height - 1]) {
-            let slots = '';
-            for (let x = left - 2; x <= left + 11 * size + 2; x += 1) {
-                const slot = core.columnSlot(x, y, width, height, 42);
-                slots += slot < 0 ? '-' : String(slot);
-            }
-            print(`columns ${y}: ${slots}`);
+            print(`columns ${y}: ${slotsAlong(top, y, left - 2, left + 11 * size + 2)}`);
         }
+        // The slots standing elsewhere, each of its own width.
+        for (let slot = 0; slot < 6; slot += 1) {
+            core.setColumn(slot, left + 2 * slot * size + 3 * slot - 5, size - slot);
+        }
+        print(`moved ${top + 1}: ${slotsAlong(top - 3, top + 1, left - 8, left + 11 * size + 20)}`);
     }
 }
 

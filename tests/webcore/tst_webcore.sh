@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # A table cut short on both sides would compare equal: both must hold every
 # width, every row chain and the tables between them.
 for file in desktop web; do
-    for kind in width places layout columns arrow help rows; do
+    for kind in width places layout columns moved arrow help rows; do
         grep -q "^$kind " "$work/$file.txt" || { echo "FAIL: the $file table has no $kind lines"; exit 1; }
     done
     widths=$(grep -c '^width ' "$work/$file.txt")

@@ -39,7 +39,8 @@ PAGE_TEMPLATE = "index.html"
 WORKER = "sw.js"
 MANIFEST = "manifest.webmanifest"
 SVG_ICON = "icon.svg"
-# Every cache of the edition is named so; the worker removes the older ones.
+# Every cache of the edition is named so, and after its folder; the worker
+# removes the older ones of its folder.
 CACHE_PREFIX = "pikto-app-"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 WASM_MAGIC = b"\0asm"

@@ -99,17 +99,17 @@
 
     // A slot under the pointer takes the arrow; a button or the arrow itself
     // leaves it; on the background the core says whose column the pointer is
-    // in. A finger holds on to the element it first touched, so what lies
-    // under it is asked of the page.
+    // in, each column read from its slot as it stands. A finger holds on to the element it first touched, so what lies
+    // under it is asked of the page. Only the first finger moves the arrow, as
+    // the one mouse of the desktop does; a second one would move it away.
     function point(event) {
-        if (!running || help.open) return;
+        if (!running || help.open || !event.isPrimary) return;
         const under = document.elementFromPoint(event.clientX, event.clientY);
         if (slots.includes(under)) {
             placeArrow(under);
         } else if (!under || !under.closest('button, .arrow')) {
-            const [width, height] = clientSize();
-            const slot = core.columnSlot(Math.floor(event.clientX), Math.floor(event.clientY), width,
-                height, buttonBandBottom());
+            slots.forEach((slot, k) => core.setColumn(k, slot.offsetLeft, slot.offsetWidth));
+            const slot = core.columnSlot(slots[0].offsetTop, Math.floor(event.clientX), Math.floor(event.clientY));
             if (slot < 0) hideArrow();
             else placeArrow(slots[slot]);
         }
@@ -138,6 +138,9 @@
     // device while they do not; started the first time it is shown.
     function fit() {
         if (!core || ended) return;
+        // Help open stays inside whatever the page shows behind it, also the
+        // request to turn the device.
+        keepHelpInside();
         if (!bandFits()) {
             show('rotate');
             return;
@@ -151,7 +154,6 @@
             arrangeRow();
         }
         show('program');
-        keepHelpInside();
     }
 
     // A page cannot end itself: an installed app's window closes where the
@@ -201,8 +203,8 @@
     });
 
     const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
-        'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'helpLeft', 'helpTop', 'closeButtonTop',
-        'closeButtonLeft', 'keptStart', 'keptSize'];
+        'setColumn', 'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'helpLeft', 'helpTop',
+        'closeButtonTop', 'closeButtonLeft', 'keptStart', 'keptSize'];
     // The build puts the core before this script, in base64, so that the page
     // needs no fetch and opens from a disk as well.
     Promise.resolve()

@@ -7,8 +7,21 @@
 // and the old one goes when the new one takes over.
 // The files come from the server, not from the browser's HTTP cache, which a
 // server's caching headers may let keep the files of the edition before.
+
+// Caches belong to the whole host, which may serve other editions in other
+// folders, each with a worker of its own: a cache is named after the edition
+// and its folder, and a worker removes only older editions of its own folder.
+function cacheName() {
+    return `${editionCache} ${new URL(self.registration.scope).pathname}`;
+}
+
+function ofThisFolder(name) {
+    return name.startsWith(editionCachePrefix)
+        && name.slice(name.indexOf(' ') + 1) === new URL(self.registration.scope).pathname;
+}
+
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(editionCache)
+    event.waitUntil(caches.open(cacheName())
         .then((cache) => cache.addAll(editionFiles.map((file) => new Request(file, { cache: 'reload' }))))
         .then(() => self.skipWaiting()));
 });
@@ -16,7 +29,7 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
     event.waitUntil(caches.keys()
         .then((names) => Promise.all(names
-            .filter((name) => name.startsWith(editionCachePrefix) && name !== editionCache)
+            .filter((name) => ofThisFolder(name) && name !== cacheName())
             .map((name) => caches.delete(name))))
         .then(() => self.clients.claim()));
 });
@@ -28,7 +41,7 @@ self.addEventListener('fetch', (event) => {
     const scope = new URL(self.registration.scope);
     if (url.origin !== scope.origin) return;
     const key = url.pathname === scope.pathname ? new URL('index.html', scope).href : url.href;
-    event.respondWith(caches.open(editionCache)
+    event.respondWith(caches.open(cacheName())
         .then((cache) => cache.match(key, { ignoreSearch: true }))
         .then((kept) => kept || fetch(event.request)));
 });
