@@ -99,9 +99,10 @@
 
     // A slot under the pointer takes the arrow; a button or the arrow itself
     // leaves it; on the background the core says whose column the pointer is
-    // in, each column read from its slot as it stands. A finger holds on to the element it first touched, so what lies
-    // under it is asked of the page. Only the first finger moves the arrow, as
-    // the one mouse of the desktop does; a second one would move it away.
+    // in, each column read from its slot as it stands. A finger holds on to
+    // the element it first touched, so what lies under it is asked of the
+    // page. Only the first finger moves the arrow, as the one mouse of the
+    // desktop does; a second one would move it away.
     function point(event) {
         if (!running || help.open || !event.isPrimary) return;
         const under = document.elementFromPoint(event.clientX, event.clientY);
