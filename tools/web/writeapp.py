@@ -1,13 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """writeapp.py --sources <folder> --main-ui <Pikto1.ui> --help-ui <help1.ui>
-              --symbols <folder> --core <pikto-core.wasm> --icon <png|svg> [--icon...]
+              --symbols <folder> --core <pikto-core.js> --icon <png|svg> [--icon...]
               --app <folder>
 
 Writes Pikto in the browser into the folder, emptied first: index.html with
 its style sheet and its one script, pikto.js, made of the page's texts, the
-core in base64 (a page opened from a disk may fetch nothing) and the page's
-own script, so that a slow network brings the page in few requests; the
+core (a page opened from a disk may fetch nothing) and the page's own
+script, so that a slow network brings the page in few requests; the
 symbol pictures, the icons, the web app manifest and the service worker
 with the list of every file and a cache name made from their content.
 
@@ -18,7 +18,6 @@ window's title, size, colour and text. The same inputs give the same bytes.
 """
 
 import argparse
-import base64
 import hashlib
 import html
 import json
@@ -42,7 +41,9 @@ SVG_ICON = "icon.svg"
 # Every cache of the edition is named so; the worker removes the older ones.
 CACHE_PREFIX = "pikto-app-"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-WASM_MAGIC = b"\0asm"
+# The core as wasm2js writes it and terser minifies it: one function that
+# takes the imports and gives the exports.
+CORE_FUNCTION = re.compile(r"function instantiate\([^\n]*\}")
 
 
 def fail(message):
@@ -234,6 +235,20 @@ def help_window_parts(layout):
     return markup, rules
 
 
+def failure_notice(texts):
+    """The notice that Pikto could not start, in every language of the
+    page's texts, for the page to show without a script."""
+    paragraphs = []
+    for lang, block in re.findall(r"^ +([a-z]{2}): \{\n(.*?)^ +\},$", texts, re.M | re.S):
+        failed = re.search(r"^ +failed: '([^'\\]*)',$", block, re.M)
+        if not failed:
+            fail(f"{TEXTS} has no failed text in {lang}")
+        paragraphs.append(f'<p lang="{lang}">{html.escape(failed.group(1), quote=False)}</p>')
+    if not paragraphs:
+        fail(f"{TEXTS} holds no texts by language")
+    return "\n".join(paragraphs)
+
+
 def icon_size(path, data):
     if not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
         fail(f"{path} is no PNG picture")
@@ -278,6 +293,8 @@ def write_app(args):
     markup, rules, files = main_window_parts(main_layout, args.symbols)
     help_markup, help_rules = help_window_parts(help_layout)
     markup.update(help_markup)
+    texts = read_text(os.path.join(args.sources, TEXTS))
+    markup["failed"] = failure_notice(texts)
 
     icons, largest_bitmap = read_icons(args.icon)
     for name, (data, _) in icons.items():
@@ -285,12 +302,12 @@ def write_app(args):
     markup["icon"] = SVG_ICON if SVG_ICON in icons else largest_bitmap
     markup["touch_icon"] = largest_bitmap
 
-    core = read_bytes(args.core)
-    if not core.startswith(WASM_MAGIC):
-        fail(f"{args.core} is no WebAssembly module")
-    files[SCRIPT] = (read_text(os.path.join(args.sources, TEXTS))
-                     + "// The core, Pikto's C++ compiled to WebAssembly.\n"
-                     + f"const piktoCore = '{base64.b64encode(core).decode('ascii')}';\n"
+    core = read_text(args.core).strip()
+    if not CORE_FUNCTION.fullmatch(core):
+        fail(f"{args.core} is no core compiled to JavaScript: it is not one line, function instantiate(...) {{...}}")
+    files[SCRIPT] = (texts
+                     + "// The core, Pikto's C++ compiled to WebAssembly and from there to JavaScript.\n"
+                     + f"const piktoCore = (() => {{\n{core}\nreturn instantiate;\n}})();\n"
                      + read_text(os.path.join(args.sources, SCRIPT))).encode()
 
     template = read_text(os.path.join(args.sources, PAGE_TEMPLATE))
@@ -341,7 +358,7 @@ def main():
     parser.add_argument("--main-ui", required=True, help="the main window's layout")
     parser.add_argument("--help-ui", required=True, help="the help window's layout")
     parser.add_argument("--symbols", required=True, help="the folder of the symbols' SVG pictures")
-    parser.add_argument("--core", required=True, help="the core, a WebAssembly module")
+    parser.add_argument("--core", required=True, help="the core, compiled to JavaScript")
     parser.add_argument("--icon", action="append", default=[], help="a square PNG icon, or an SVG one")
     parser.add_argument("--app", required=True, help="the folder to write")
     write_app(parser.parse_args())
