@@ -145,13 +145,13 @@ export async function readPage(tab) {
     });
 }
 
-// The core of the folder, out of its pikto.js, for the test to compute with.
+// The core of the folder, out of its pikto.js, for the test to compute with:
+// one function that takes the imports, of which it needs none.
 export async function loadCore(folder) {
     const script = readFileSync(path.join(folder, 'pikto.js'), 'utf8');
-    const encoded = /const piktoCore = '([A-Za-z0-9+/=]+)';/.exec(script);
-    if (!encoded) throw new Error('pikto.js holds no core');
-    const { instance } = await WebAssembly.instantiate(Buffer.from(encoded[1], 'base64'), {});
-    return instance.exports;
+    const core = /^const piktoCore = \(\(\) => \{\n(function instantiate\(.*)\nreturn instantiate;$/m.exec(script);
+    if (!core) throw new Error('pikto.js holds no core');
+    return new Function(`${core[1]}\nreturn instantiate;`)()({});
 }
 
 // The rules every row obeys, and those of a row that follows another.
