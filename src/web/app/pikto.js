@@ -15,8 +15,10 @@ document.addEventListener('DOMContentLoaded', () => {
     const program = byId('TPikto');
     const buttons = [...program.querySelectorAll('button')];
     const slots = [...program.querySelectorAll('.slot')];
-    // The pictures of the kinds 1 to 4, as the hidden holders show them.
+    // The pictures of the kinds 1 to 4, the page's symbols, and where each slot
+    // draws one.
     const holders = [...program.querySelectorAll('.holder')];
+    const pictures = slots.map((slot) => slot.querySelector('use'));
     const head = byId('Shape1');
     const shaft = byId('Shape2');
     const help = byId('THelp');
@@ -75,8 +77,8 @@ document.addEventListener('DOMContentLoaded', () => {
     function assignRowPictures() {
         slots.forEach((slot, k) => {
             const holder = holders[core.kind(k) - 1] || holders[0];
-            slot.src = holder.getAttribute('src');
-            slot.alt = holder.alt;
+            pictures[k].setAttribute('href', `#${holder.id}`);
+            slot.setAttribute('aria-label', holder.dataset.name);
         });
     }
 
