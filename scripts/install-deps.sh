@@ -19,8 +19,9 @@
 #                  half needs the i386 architecture, and of the download page
 #                  in Chromium, driven from Node.js
 #   web            the web edition: its core compiled to WebAssembly by clang
-#                  against WASI's libc and libc++, its page written by Python and
-#                  its icons packed by zopflipng
+#                  against WASI's libc and libc++ and turned into JavaScript by
+#                  binaryen and terser, its page written by Python and its
+#                  icons packed by zopflipng
 #   web-tests      the tests of the web edition, in Chromium driven from Node.js
 #   all            every part (scripts/check.sh)
 set -euo pipefail
@@ -37,7 +38,7 @@ declare -A parts=(
         chromium nodejs npm libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
         libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386"
     [web]="clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
-        libclang-rt-14-dev-wasm32 python3 zopfli"
+        libclang-rt-14-dev-wasm32 python3 zopfli binaryen terser"
     [web-tests]="chromium nodejs npm"
 )
 

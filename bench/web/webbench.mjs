@@ -4,15 +4,17 @@
 // node webbench.mjs <app folder> <chromium> [runs]
 //
 // Figures of Pikto in the browser, in Debian's Chromium, headless, served from
-// a server of its own on 127.0.0.1: the folder's bytes; the time from
-// navigation to the first row painted with an empty cache on a slow phone (the
-// processor four times slower, 150 ms latency, 1.6 Mbit/s down) and then from
+// a server of its own on 127.0.0.1: the folder's and the core's bytes, raw and
+// gzipped; the time from navigation to the first row painted with an empty
+// cache on a slow phone (the processor four times slower, 150 ms latency,
+// 1.6 Mbit/s down) and then from
 // the service worker's cache on the same phone; and the time from a pointer
 // move to the frame that shows the arrow under its new slot. It prints the
 // medians of several runs and never fails on a figure: it is no test. It runs
 // beside the browser tests, whose helpers (webpage.mjs) and packages it uses.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { launchBrowser, serveFolder } from './webpage.mjs';
 
 const [folder, chromium, runsArgument] = process.argv.slice(2);
@@ -27,29 +29,34 @@ const slowPhone = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === undefined ? 'none' : `${value.toFixed(1)} ms`);
 
+// Each file's bytes, raw and gzipped (as a server may send them), and the
+// core's, as pikto.js holds it.
 function folderBytes() {
     const files = readdirSync(folder, { recursive: true })
         .filter((name) => statSync(path.join(folder, name)).isFile()).sort();
-    const sizes = files.map((name) => [name, statSync(path.join(folder, name)).size]);
+    const sizes = files.map((name) => {
+        const data = readFileSync(path.join(folder, name));
+        return [name, data.length, gzipSync(data, { level: 9 }).length];
+    });
     const total = sizes.reduce((sum, [, size]) => sum + size, 0);
-    const encoded = /const piktoCore = '([A-Za-z0-9+/=]+)'/.exec(readFileSync(path.join(folder, 'pikto.js'), 'utf8'))[1];
-    return { sizes, total, core: Buffer.from(encoded, 'base64').length };
+    const gzipped = sizes.reduce((sum, [, , size]) => sum + size, 0);
+    const core = /^function instantiate\(.*$/m.exec(readFileSync(path.join(folder, 'pikto.js'), 'utf8'))[0];
+    return { sizes, total, gzipped, core: [core.length, gzipSync(core, { level: 9 }).length] };
 }
 
 // The first row counts as painted in the first frame after its pictures are
-// set and ready to draw: a task queued from that frame's animation callback
-// runs once it is drawn.
+// set: the slots draw the page's own symbols, which need no loading, and a
+// task queued from that frame's animation callback runs once it is drawn.
 function noteFirstRow() {
     new MutationObserver((changes, observer) => {
-        if (!changes.some((change) => change.target.classList.contains('slot'))) return;
+        if (!changes.some((change) => change.target.parentElement?.parentElement?.classList.contains('slot'))) return;
         observer.disconnect();
-        const slots = [...document.querySelectorAll('.slot')];
-        Promise.all(slots.map((slot) => slot.decode())).then(() => requestAnimationFrame(() => {
+        requestAnimationFrame(() => {
             const channel = new MessageChannel();
             channel.port1.onmessage = () => { window.piktoFirstRow = performance.now(); };
             channel.port2.postMessage(null);
-        }), () => {});
-    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['src'] });
+        });
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['href'] });
 }
 
 async function phoneTab(context) {
@@ -107,7 +114,7 @@ async function arrowLatencies(browser, url) {
     const tab = await browser.newPage();
     await tab.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
     await tab.goto(url, { waitUntil: 'load' });
-    await tab.waitForFunction(() => document.querySelector('.slot')?.getAttribute('src'));
+    await tab.waitForFunction(() => document.querySelector('.slot use')?.getAttribute('href'));
     await tab.evaluate(() => {
         window.piktoLatencies = [];
         let moved = null;
@@ -135,18 +142,21 @@ async function arrowLatencies(browser, url) {
 
 const bytes = folderBytes();
 console.log(`Pikto in the browser, ${folder}`);
-for (const [name, size] of bytes.sizes) console.log(`  ${name.padEnd(24)} ${String(size).padStart(7)} bytes`);
-console.log(`total: ${bytes.total} bytes (${(bytes.total / 1024).toFixed(1)} KiB; target under 64 KiB)`);
-console.log(`WebAssembly core: ${bytes.core} bytes (target under 5 KiB)`);
+for (const [name, size, gzipped] of bytes.sizes) {
+    console.log(`  ${name.padEnd(24)} ${String(size).padStart(7)} bytes, ${String(gzipped).padStart(6)} gzipped`);
+}
+console.log(`total: ${bytes.total} bytes (${(bytes.total / 1024).toFixed(1)} KiB; target under 64 KiB), `
+    + `${bytes.gzipped} gzipped`);
+console.log(`core, as JavaScript: ${bytes.core[0]} bytes, ${bytes.core[1]} gzipped`);
 
 const server = await serveFolder(folder);
 const browser = await launchBrowser(chromium);
 try {
     const { cold, cached } = await startTimes(browser, server.url);
     console.log(`first row painted, slow phone, empty cache: median ${ms(median(cold))} of ${cold.length} `
-        + `(${cold.map(ms).join(', ')}; target under 1500 ms)`);
+        + `(${cold.map(ms).join(', ')}; target 1200 ms at most)`);
     console.log(`first row painted, slow phone, service worker's cache: median ${ms(median(cached))} of ${cached.length} `
-        + `(${cached.map(ms).join(', ')}; target under 300 ms)`);
+        + `(${cached.map(ms).join(', ')}; target 300 ms at most)`);
     const latencies = await arrowLatencies(browser, server.url);
     console.log(`pointer move to the arrow's frame: median ${ms(median(latencies))}, `
         + `longest ${ms(Math.max(...latencies))} over ${latencies.length} moves (target within one frame, 16.7 ms)`);

@@ -23,17 +23,21 @@ writes_again --app "$app"
 main_ui=$(value_of --main-ui)
 help_ui=$(value_of --help-ui)
 sources=$(value_of --sources)
-mkdir -p "$work/bad/sources" "$work/bad/symbols"
+mkdir -p "$work/bad/sources" "$work/bad/symbols" "$work/bad/texts" "$work/bad/viewbox"
 printf '<ui version="4.0"><widget class="QWidget" name="TPikto">' >"$work/bad/broken.ui"
 sed 's/name="testImg4"/name="testImg5"/' "$main_ui" >"$work/bad/noholder.ui"
 sed 's/name="MemoHelp1"/name="MemoHelp2"/' "$help_ui" >"$work/bad/nohelptext.ui"
 sed 's/<tabstop>Button5<\/tabstop>//' "$main_ui" >"$work/bad/notab.ui"
 sed 's/<red>128<\/red>/<red>300<\/red>/' "$main_ui" >"$work/bad/colour.ui"
-echo 'not a core' >"$work/bad/core.wasm"
+echo 'not a core' >"$work/bad/core.js"
 echo 'not a picture' >"$work/bad/icon.png"
 cp "$sources"/* "$work/bad/sources/"
 sed -i 's/\$title/$subtitle/' "$work/bad/sources/index.html"
 cp "$(value_of --symbols)"/{circle,square,house}.svg "$work/bad/symbols/"
+cp "$sources"/* "$work/bad/texts/"
+sed -i "/^ *failed: 'Pikto/d" "$work/bad/texts/texts.js"
+cp "$(value_of --symbols)"/*.svg "$work/bad/viewbox/"
+sed -i 's/ viewBox="[^"]*"//' "$work/bad/viewbox/house.svg"
 
 # option|file|what the refusal names
 cases=(
@@ -42,10 +46,12 @@ cases=(
     "--main-ui|$work/bad/notab.ui|the button Button5 is not in the tab order"
     "--main-ui|$work/bad/colour.ui|colour component outside 0 to 255"
     "--help-ui|$work/bad/nohelptext.ui|there is no widget MemoHelp1"
-    "--core|$work/bad/core.wasm|is no WebAssembly module"
+    "--core|$work/bad/core.js|is no core compiled to JavaScript"
     "--icon|$work/bad/icon.png|is no PNG picture"
     "--sources|$work/bad/sources|asks for 'subtitle'"
     "--symbols|$work/bad/symbols|cannot read $work/bad/symbols/apple.svg"
+    "--symbols|$work/bad/viewbox|$work/bad/viewbox/house.svg has no viewBox"
+    "--sources|$work/bad/texts|texts.js has no failed text in en"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r option file message <<<"$case"

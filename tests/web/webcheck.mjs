@@ -13,8 +13,10 @@
 // language. Served from a server of its own it installs, once visited opens
 // offline, also after a visit to another edition in another folder of the
 // host, and gives way to a new edition, which the writer's command, less
-// --app <folder>, writes again with one input changed. A core that does not load, a
-// viewport of no size and one too small each give a clear state. Nothing is
+// --app <folder>, writes again with one input changed. It runs where
+// WebAssembly cannot. A core that does not load, a missing script,
+// JavaScript switched off, a viewport of no size and one too small each give
+// a clear state, and a normal start never shows the failure. Nothing is
 // asked outside the folder, no error is logged and axe-core finds nothing at
 // any size. It keeps screenshots of the phone, the tablet and the desktop.
 import { execFileSync } from 'node:child_process';
@@ -790,12 +792,17 @@ async function checkNewEdition(browser) {
 // error, nothing blank.
 async function checkBrokenCore(browser) {
     const script = readFileSync(path.join(app, 'pikto.js'), 'utf8');
-    const core = /const piktoCore = '[A-Za-z0-9+/=]{8}/;
+    const core = /^function instantiate\(.*$/m;
     const cases = [
-        ['corrupt core', { 'pikto.js': Buffer.from(script.replace(core, "const piktoCore = 'AAAAAAAA")) }],
-        ['core that is no base64', { 'pikto.js': Buffer.from(script.replace(core, "const piktoCore = '%%%%%%%%")) }],
-        ['missing core', { 'pikto.js': Buffer.from(script.replace(/^const piktoCore = .*$/m, '')) }],
+        ['corrupt core', { 'pikto.js': Buffer.from(script.replace(core,
+            "function instantiate() { throw new Error('corrupt'); }")) }],
+        ['core that lacks its functions', { 'pikto.js': Buffer.from(script.replace(core,
+            'function instantiate() { return {}; }')) }],
+        ['missing core', { 'pikto.js': Buffer.from(script.replace(/^const piktoCore = [^]*?^\}\)\(\);$/m, '')) }],
     ];
+    for (const [what, replace] of cases) {
+        check(replace['pikto.js'].toString() !== script, `a ${what}: the test could not break the core`);
+    }
     for (const [what, replace] of cases) {
         const where = `a ${what}`;
         const server = await serveFolder(app, replace);
@@ -810,6 +817,106 @@ async function checkBrokenCore(browser) {
         } finally {
             await server.close();
         }
+    }
+}
+
+// Where WebAssembly cannot start, as in Safari before iOS and iPadOS 16 under
+// a policy without 'wasm-unsafe-eval', the program shows all the same: the
+// page's policy allows no eval of any kind, and a browser without
+// WebAssembly at all runs the page.
+async function checkWithoutWebAssembly(browser) {
+    const where = 'without WebAssembly';
+    const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 });
+    await tab.evaluateOnNewDocument(() => {
+        delete window.WebAssembly;
+    });
+    await tab.goto(base + 'index.html', { waitUntil: 'load' });
+    await settled(tab);
+    const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+    check(!/eval/.test(policy), `the page's policy allows eval: "${policy}"`);
+    const page = await readPage(tab);
+    check(page.state === 'program' && rowFaults(page.row).length === 0,
+        `${where}: the page shows ${page.state} with the row ${page.row}`);
+    await tab.click('#Button4');
+    const shuffled = await readPage(tab);
+    for (const fault of rowFaults(shuffled.row, page.row)) fail(`${where}: the shuffled row ${fault}`);
+    reportProblems(problems, where);
+    await tab.close();
+}
+
+// Without its script, missing (404) or with JavaScript switched off, the page
+// says that Pikto could not start, in Polish and in English, and nothing of
+// the program shows.
+async function checkWithoutScript(browser) {
+    const server = await serveFolder(app, { 'pikto.js': null });
+    try {
+        for (const [what, url, javaScript] of [['a missing pikto.js', server.url, true],
+            ['JavaScript switched off', base, false]]) {
+            const where = `with ${what}`;
+            const { tab, problems } = await openTab(browser, url, { width: 1024, height: 768 });
+            await tab.setJavaScriptEnabled(javaScript);
+            await tab.goto(url + 'index.html', { waitUntil: 'load' });
+            const page = await readPage(tab);
+            const notice = await tab.$eval('#failed', (element) => ({
+                shown: element.getClientRects().length > 0 && getComputedStyle(element).visibility === 'visible',
+                texts: [...element.querySelectorAll('p')].map((p) => [p.lang, p.textContent]),
+            }));
+            check(page.state === 'failed' && notice.shown, `${where}: the page shows ${page.state}`
+                + `${notice.shown ? '' : ' with the notice out of sight'}`);
+            const said = Object.fromEntries(notice.texts);
+            check(notice.texts.length === 2 && /^Nie udało się uruchomić Pikto/.test(said.pl)
+                && /^Pikto could not start/.test(said.en), `${where}: the notice says ${JSON.stringify(notice.texts)}`);
+            const programShown = await tab.$eval('#TPikto', (element) => getComputedStyle(element).visibility);
+            check(programShown === 'hidden', `${where}: the program's stage is ${programShown}`);
+            // With JavaScript off axe-core cannot run in the page; it checks
+            // the same page with its script missing.
+            if (javaScript) await checkAxe(tab, where);
+            // Only the missing script itself may fail to load.
+            reportProblems(problems.filter((problem) => !(javaScript && /pikto\.js|404/.test(problem))), where);
+            await tab.close();
+        }
+    } finally {
+        await server.close();
+    }
+}
+
+// A normal start never shows the notice that Pikto could not start, not even
+// for a frame while its script is on its way.
+async function checkNoFailureOnStart(browser) {
+    const where = 'a start with a slow script';
+    const server = await serveFolder(app);
+    try {
+        const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
+        await tab.evaluateOnNewDocument(() => {
+            window.piktoFailureSeen = 0;
+            window.piktoFrames = 0;
+            const look = () => {
+                window.piktoFrames += 1;
+                const notice = document.getElementById('failed');
+                if (notice && notice.getClientRects().length > 0 && getComputedStyle(notice).visibility === 'visible') {
+                    window.piktoFailureSeen += 1;
+                }
+                requestAnimationFrame(look);
+            };
+            requestAnimationFrame(look);
+        });
+        await tab.setRequestInterception(true);
+        tab.on('request', (request) => {
+            if (request.url().endsWith('/pikto.js')) setTimeout(() => request.continue(), 700);
+            else request.continue();
+        });
+        await tab.goto(server.url + 'index.html', { waitUntil: 'load' });
+        await settled(tab);
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const [seen, frames] = await tab.evaluate(() => [window.piktoFailureSeen, window.piktoFrames]);
+        const page = await readPage(tab);
+        check(page.state === 'program' && seen === 0,
+            `${where}: the page shows ${page.state}, the failure notice in ${seen} of ${frames} frames`);
+        check(frames > 10, `${where}: only ${frames} frames came, too few to tell`);
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
     }
 }
 
@@ -871,6 +978,9 @@ try {
     await checkTwoFolders(browser);
     await checkNewEdition(browser);
     await checkBrokenCore(browser);
+    await checkWithoutWebAssembly(browser);
+    await checkWithoutScript(browser);
+    await checkNoFailureOnStart(browser);
 } finally {
     await browser.close();
     await server.close();

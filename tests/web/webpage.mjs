@@ -124,14 +124,15 @@ export async function settled(tab) {
 }
 
 // What the page shows: its state, the row's kinds (1 to 4, by the holders'
-// pictures), the slots' and the arrow's boxes.
+// symbols that the slots draw), the slots' names and the slots' and the
+// arrow's boxes.
 export async function readPage(tab) {
     return tab.evaluate(() => {
         const box = (element) => {
             const rect = element.getBoundingClientRect();
             return { left: rect.left, top: rect.top, width: rect.width, height: rect.height };
         };
-        const holders = [...document.querySelectorAll('.holder')].map((holder) => holder.getAttribute('src'));
+        const holders = [...document.querySelectorAll('.holder')].map((holder) => `#${holder.id}`);
         const shown = (element) => getComputedStyle(element).visibility === 'visible'
             && getComputedStyle(element).display !== 'none';
         const program = document.getElementById('TPikto');
@@ -140,8 +141,8 @@ export async function readPage(tab) {
         const slots = [...document.querySelectorAll('.slot')];
         return {
             state,
-            row: slots.map((slot) => holders.indexOf(slot.getAttribute('src')) + 1),
-            alts: slots.map((slot) => slot.alt),
+            row: slots.map((slot) => holders.indexOf(slot.querySelector('use')?.getAttribute('href')) + 1),
+            alts: slots.map((slot) => slot.getAttribute('aria-label')),
             slots: slots.map(box),
             head: shown(document.getElementById('Shape1')) ? box(document.getElementById('Shape1')) : null,
             shaft: shown(document.getElementById('Shape2')) ? box(document.getElementById('Shape2')) : null,
@@ -151,13 +152,13 @@ export async function readPage(tab) {
     });
 }
 
-// The core of the folder, out of its pikto.js, for the test to compute with.
+// The core of the folder, out of its pikto.js, for the test to compute with:
+// one function that takes the imports, of which it needs none.
 export async function loadCore(folder) {
     const script = readFileSync(path.join(folder, 'pikto.js'), 'utf8');
-    const encoded = /const piktoCore = '([A-Za-z0-9+/=]+)';/.exec(script);
-    if (!encoded) throw new Error('pikto.js holds no core');
-    const { instance } = await WebAssembly.instantiate(Buffer.from(encoded[1], 'base64'), {});
-    return instance.exports;
+    const core = /^const piktoCore = \(\(\) => \{\n(function instantiate\(.*)\nreturn instantiate;$/m.exec(script);
+    if (!core) throw new Error('pikto.js holds no core');
+    return new Function(`${core[1]}\nreturn instantiate;`)()({});
 }
 
 // The rules every row obeys, and those of a row that follows another.

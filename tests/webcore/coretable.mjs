@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node coretable.mjs <pikto-core.wasm>
+// node coretable.mjs <pikto-core.js>
 //
-// Prints the web edition's WebAssembly core's answers to the table of inputs
-// that coretable.cpp gives the desktop program, line for line in its form.
+// Prints the answers of the web edition's core, as the page runs it (compiled
+// to WebAssembly and from there to JavaScript), to the table of inputs that
+// coretable.cpp gives the desktop program, line for line in its form.
 import { readFileSync } from 'node:fs';
 
-const [wasm] = process.argv.slice(2);
-if (!wasm) {
-    console.error('usage: node coretable.mjs <pikto-core.wasm>');
+const [coreFile] = process.argv.slice(2);
+if (!coreFile) {
+    console.error('usage: node coretable.mjs <pikto-core.js>');
     process.exit(2);
 }
-const { instance } = await WebAssembly.instantiate(readFileSync(wasm), {});
-const core = instance.exports;
+// The core is one function that takes the imports, of which it needs none.
+const core = new Function(`${readFileSync(coreFile, 'utf8')}\nreturn instantiate;`)()({});
 const lines = [];
 const print = (line) => lines.push(line);
 

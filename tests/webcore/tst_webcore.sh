@@ -2,19 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# tst_webcore.sh <node> <coretable> <coretable.mjs> <pikto-core.wasm>
+# tst_webcore.sh <node> <coretable> <coretable.mjs> <pikto-core.js>
 #
-# The web edition's WebAssembly core gives the desktop program's answers: the
+# The web edition's core, as the page runs it, gives the desktop program's answers: the
 # desktop's table of inputs and answers (coretable) and the one that Node.js
 # reads off the core (coretable.mjs) are the same, line for line.
 set -euo pipefail
-[ $# -eq 4 ] || { echo "usage: tst_webcore.sh <node> <coretable> <coretable.mjs> <pikto-core.wasm>" >&2; exit 2; }
-node=$1 table=$2 script=$3 wasm=$4
+[ $# -eq 4 ] || { echo "usage: tst_webcore.sh <node> <coretable> <coretable.mjs> <pikto-core.js>" >&2; exit 2; }
+node=$1 table=$2 script=$3 core=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$table" >"$work/desktop.txt"
-"$node" "$script" "$wasm" >"$work/web.txt"
+"$node" "$script" "$core" >"$work/web.txt"
 
 # A table cut short on both sides would compare equal: both must hold every
 # width, every row chain and the tables between them.

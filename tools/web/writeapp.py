@@ -1,15 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """writeapp.py --sources <folder> --main-ui <Pikto1.ui> --help-ui <help1.ui>
-              --symbols <folder> --core <pikto-core.wasm> --icon <png|svg> [--icon...]
+              --symbols <folder> --core <pikto-core.js> --icon <png|svg> [--icon...]
               --app <folder>
 
 Writes Pikto in the browser into the folder, emptied first: index.html with
-its style sheet and its one script, pikto.js, made of the page's texts, the
-core in base64 (a page opened from a disk may fetch nothing) and the page's
-own script, so that a slow network brings the page in few requests; the
-symbol pictures, the icons, the web app manifest and the service worker
-with the list of every file and a cache name made from their content.
+the symbols' pictures and the notice that Pikto could not start, its style
+sheet and its one script, pikto.js, made of the page's texts, the core (a
+page opened from a disk may fetch nothing) and the page's own script, so
+that a slow network brings the page in few requests; the icons, the web app
+manifest and the service worker with the list of every file and a cache name
+made from their content.
 
 What the desktop program takes from its window layouts the page takes from
 the same files: the captions, places, sizes and tab order of the buttons,
@@ -18,7 +19,6 @@ window's title, size, colour and text. The same inputs give the same bytes.
 """
 
 import argparse
-import base64
 import hashlib
 import html
 import json
@@ -43,7 +43,10 @@ SVG_ICON = "icon.svg"
 # removes the older ones of its folder.
 CACHE_PREFIX = "pikto-app-"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-WASM_MAGIC = b"\0asm"
+SVG_NAMESPACE = "http://www.w3.org/2000/svg"
+# The core as wasm2js writes it and terser minifies it: one function that
+# takes the imports and gives the exports.
+CORE_FUNCTION = re.compile(r"function instantiate\([^\n]*\}")
 
 
 def fail(message):
@@ -133,6 +136,33 @@ def css_box(geometry, place=True):
     return " ".join(f"{names[side]}: {geometry[side]}px;" for side in sides)
 
 
+def svg_symbol(source, name, kind):
+    """A picture as a symbol of the page, named for its holder, with its
+    drawing and its view box, less its comments and the SVG namespace, which
+    the page's own markup implies."""
+    try:
+        picture = ElementTree.fromstring(read_bytes(source))
+    except ElementTree.ParseError as error:
+        fail(f"{source} is no well-formed XML: {error}")
+    if picture.tag != f"{{{SVG_NAMESPACE}}}svg":
+        fail(f"{source} is no SVG picture")
+    view_box = picture.get("viewBox")
+    if view_box is None:
+        fail(f"{source} has no viewBox")
+    for element in picture.iter():
+        if not element.tag.startswith(f"{{{SVG_NAMESPACE}}}"):
+            fail(f"{source} holds {element.tag}, which is no SVG element")
+        element.tag = element.tag[len(SVG_NAMESPACE) + 2:]
+        for attribute, value in element.items():
+            element.set(attribute, " ".join(value.split()))
+        if (element.text or "").strip():
+            fail(f"{source} holds text, which a symbol of the page does not take")
+        element.text = None
+        element.tail = None
+    drawing = "".join(ElementTree.tostring(child, encoding="unicode") for child in picture)
+    return f'<symbol class="holder" id="{name}" viewBox="{view_box}" data-name="{kind}">{drawing}</symbol>'
+
+
 def main_window_parts(layout, symbols):
     """The page's markup and style of the main window, and its pictures."""
     buttons = []
@@ -152,7 +182,9 @@ def main_window_parts(layout, symbols):
     if not buttons:
         layout.refuse("it has no buttons")
 
-    # The hidden holders of the kinds' pictures, testImg1 for kind 1 and so on.
+    # The holders of the kinds' pictures, testImg1 for kind 1 and so on: SVG
+    # symbols in the page, which the slots draw without a document of their
+    # own for each picture, as an <img> would need.
     holders = layout.widgets(r"testImg([0-9]+)")
     if [int(holder.get("name")[len("testImg"):]) for holder in holders] != [1, 2, 3, 4]:
         layout.refuse("the picture holders are not testImg1 to testImg4")
@@ -162,21 +194,14 @@ def main_window_parts(layout, symbols):
         kind = os.path.splitext(os.path.basename(layout.text(holder, "pictureFile")))[0]
         if not re.fullmatch(r"[a-z]+", kind):
             layout.refuse(f"{holder.get('name')} names no picture of a kind")
-        source = os.path.join(symbols, f"{kind}.svg")
-        picture = read_bytes(source)
-        try:
-            if ElementTree.fromstring(picture).tag != "{http://www.w3.org/2000/svg}svg":
-                fail(f"{source} is no SVG picture")
-        except ElementTree.ParseError as error:
-            fail(f"{source} is no well-formed XML: {error}")
-        files[f"symbols/{kind}.svg"] = picture
-        pictures.append(f'<img class="holder" id="{holder.get("name")}" src="symbols/{kind}.svg" '
-                        f'alt="{kind}" hidden>')
+        pictures.append(svg_symbol(os.path.join(symbols, f"{kind}.svg"), holder.get("name"), kind))
+    pictures = ['<svg class="holders" width="0" height="0" aria-hidden="true">'] + pictures + ["</svg>"]
 
     slots = layout.widgets(r"Image([0-9]+)")
     if [slot.get("name") for slot in slots] != [f"Image{k}" for k in range(1, 7)]:
         layout.refuse("the slots are not Image1 to Image6")
-    slot_markup = [f'<img class="slot" id="{slot.get("name")}" alt="" draggable="false">' for slot in slots]
+    slot_markup = [f'<div class="slot" id="{slot.get("name")}" role="img"><svg><use width="100%" height="100%"/></svg></div>'
+                   for slot in slots]
 
     shapes = layout.widgets(r"Shape([0-9]+)")
     if [shape.get("name") for shape in shapes] != ["Shape1", "Shape2"]:
@@ -235,6 +260,20 @@ def help_window_parts(layout):
     return markup, rules
 
 
+def failure_notice(texts):
+    """The notice that Pikto could not start, in every language of the
+    page's texts, for the page to show without a script."""
+    paragraphs = []
+    for lang, block in re.findall(r"^ +([a-z]{2}): \{\n(.*?)^ +\},$", texts, re.M | re.S):
+        failed = re.search(r"^ +failed: '([^'\\]*)',$", block, re.M)
+        if not failed:
+            fail(f"{TEXTS} has no failed text in {lang}")
+        paragraphs.append(f'<p lang="{lang}">{html.escape(failed.group(1), quote=False)}</p>')
+    if not paragraphs:
+        fail(f"{TEXTS} holds no texts by language")
+    return "\n".join(paragraphs)
+
+
 def icon_size(path, data):
     if not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
         fail(f"{path} is no PNG picture")
@@ -279,6 +318,8 @@ def write_app(args):
     markup, rules, files = main_window_parts(main_layout, args.symbols)
     help_markup, help_rules = help_window_parts(help_layout)
     markup.update(help_markup)
+    texts = read_text(os.path.join(args.sources, TEXTS))
+    markup["failed"] = failure_notice(texts)
 
     icons, largest_bitmap = read_icons(args.icon)
     for name, (data, _) in icons.items():
@@ -286,12 +327,12 @@ def write_app(args):
     markup["icon"] = SVG_ICON if SVG_ICON in icons else largest_bitmap
     markup["touch_icon"] = largest_bitmap
 
-    core = read_bytes(args.core)
-    if not core.startswith(WASM_MAGIC):
-        fail(f"{args.core} is no WebAssembly module")
-    files[SCRIPT] = (read_text(os.path.join(args.sources, TEXTS))
-                     + "// The core, Pikto's C++ compiled to WebAssembly.\n"
-                     + f"const piktoCore = '{base64.b64encode(core).decode('ascii')}';\n"
+    core = read_text(args.core).strip()
+    if not CORE_FUNCTION.fullmatch(core):
+        fail(f"{args.core} is no core compiled to JavaScript: it is not one line, function instantiate(...) {{...}}")
+    files[SCRIPT] = (texts
+                     + "// The core, Pikto's C++ compiled to WebAssembly and from there to JavaScript.\n"
+                     + f"const piktoCore = (() => {{\n{core}\nreturn instantiate;\n}})();\n"
                      + read_text(os.path.join(args.sources, SCRIPT))).encode()
 
     template = read_text(os.path.join(args.sources, PAGE_TEMPLATE))
@@ -342,7 +383,7 @@ def main():
     parser.add_argument("--main-ui", required=True, help="the main window's layout")
     parser.add_argument("--help-ui", required=True, help="the help window's layout")
     parser.add_argument("--symbols", required=True, help="the folder of the symbols' SVG pictures")
-    parser.add_argument("--core", required=True, help="the core, a WebAssembly module")
+    parser.add_argument("--core", required=True, help="the core, compiled to JavaScript")
     parser.add_argument("--icon", action="append", default=[], help="a square PNG icon, or an SVG one")
     parser.add_argument("--app", required=True, help="the folder to write")
     write_app(parser.parse_args())

@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Pikto in a page. The core, the program's own C++ compiled to WebAssembly,
-// computes every size, place and row; this script only draws what it says and
+// Pikto in a page. The core, the program's own C++ compiled to WebAssembly
+// and from there to JavaScript, computes every size, place and row; this script only draws what it says and
 // hands it the page's events, with the sizes of the elements read from the
 // page as the desktop program reads them from its widgets.
 'use strict';
-(() => {
+// The page shows that Pikto could not start until this script has started it:
+// without the script, the notice stays. The script runs before the page's
+// body is read, so the notice stays out of sight from the start.
+document.documentElement.classList.add('starting');
+document.addEventListener('DOMContentLoaded', () => {
     const byId = (id) => document.getElementById(id);
     const program = byId('TPikto');
     const buttons = [...program.querySelectorAll('button')];
     const slots = [...program.querySelectorAll('.slot')];
-    // The pictures of the kinds 1 to 4, as the hidden holders show them.
+    // The pictures of the kinds 1 to 4, the page's symbols, and where each slot
+    // draws one.
     const holders = [...program.querySelectorAll('.holder')];
+    const pictures = slots.map((slot) => slot.querySelector('use'));
     const head = byId('Shape1');
     const shaft = byId('Shape2');
     const help = byId('THelp');
@@ -23,8 +29,8 @@
     notices.rotate.textContent = piktoTexts.rotate;
     byId('ended-text').textContent = piktoTexts.ended;
     byId('again').textContent = piktoTexts.again;
-    notices.failed.textContent = piktoTexts.failed;
-    for (const notice of Object.values(notices)) notice.lang = piktoTexts.lang;
+    notices.rotate.lang = piktoTexts.lang;
+    notices.ended.lang = piktoTexts.lang;
 
     let core = null;
     // The program runs from its start until "Exit"; the size bounds are the
@@ -35,6 +41,7 @@
     function show(state) {
         program.classList.toggle('away', state !== 'program');
         for (const [name, notice] of Object.entries(notices)) notice.hidden = name !== state;
+        document.documentElement.classList.remove('starting');
     }
 
     function clientSize() {
@@ -70,8 +77,8 @@
     function assignRowPictures() {
         slots.forEach((slot, k) => {
             const holder = holders[core.kind(k) - 1] || holders[0];
-            slot.src = holder.getAttribute('src');
-            slot.alt = holder.alt;
+            pictures[k].setAttribute('href', `#${holder.id}`);
+            slot.setAttribute('aria-label', holder.dataset.name);
         });
     }
 
@@ -206,20 +213,16 @@
     const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
         'setColumn', 'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'helpLeft', 'helpTop',
         'closeButtonTop', 'closeButtonLeft', 'keptStart', 'keptSize'];
-    // The build puts the core before this script, in base64, so that the page
-    // needs no fetch and opens from a disk as well.
-    Promise.resolve()
-        .then(() => WebAssembly.instantiate(Uint8Array.from(atob(piktoCore), (c) => c.charCodeAt(0)), {}))
-        .then(({ instance }) => {
-            if (!needed.every((name) => typeof instance.exports[name] === 'function')) {
-                throw new Error('The core lacks a function');
-            }
-            return instance.exports;
-        })
-        .then((exports) => {
-            core = exports;
-            fit();
-        }, () => show('failed'));
+    // The build puts the core before this script, so that the page needs no
+    // fetch and opens from a disk as well.
+    try {
+        const exports = piktoCore({});
+        if (!needed.every((name) => typeof exports[name] === 'function')) throw new Error('The core lacks a function');
+        core = exports;
+    } catch {
+        show('failed');
+    }
+    fit();
 
     // Served, Pikto installs as an app and keeps its files for offline use.
     // From a disk the browser fetches no manifest and runs no worker.
@@ -230,4 +233,4 @@
         document.head.append(manifest);
         if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
     }
-})();
+});
