@@ -75,7 +75,8 @@ mkdir -p "$work/changed"
 cp -r "$sources" "$work/changed/sources"
 echo '/* changed */' >>"$work/changed/sources/pikto.css"
 cp -r "$(value_of --symbols)" "$work/changed/symbols"
-echo '<!-- changed -->' >>"$work/changed/symbols/apple.svg"
+# A change to what is drawn: the writer leaves out a picture's comments.
+sed -i 's|</svg>|<circle cx="1" cy="1" r="1"/></svg>|' "$work/changed/symbols/apple.svg"
 # option|folder|what is changed
 changes=(
     "--sources|$work/changed/sources|the style"

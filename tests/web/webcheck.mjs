@@ -21,7 +21,7 @@
 // any size. It keeps screenshots of the phone, the tablet and the desktop.
 import { execFileSync } from 'node:child_process';
 import {
-    appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+    cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
 } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
@@ -643,12 +643,12 @@ async function checkOwnTexts(browser) {
 const editions = mkdtempSync(path.join(os.tmpdir(), 'pikto-editions-'));
 
 // The edition written again with one input changed: the folder that follows
-// `option` in the writer's command, copied, with `addition` at the end of
-// its file `name`.
-function writeEdition(folder, option, name, addition) {
+// `option` in the writer's command, copied, with its file `name` changed by
+// `change`.
+function writeEdition(folder, option, name, change) {
     const input = path.join(editions, `${folder}-input`);
     cpSync(writer[writer.indexOf(option) + 1], input, { recursive: true });
-    appendFileSync(path.join(input, name), addition);
+    writeFileSync(path.join(input, name), change(readFileSync(path.join(input, name), 'utf8')));
     const command = writer.map((argument, k) => (writer[k - 1] === option ? input : argument));
     const written = path.join(editions, folder);
     execFileSync(command[0], [...command.slice(1), '--app', written], { stdio: 'inherit' });
@@ -670,7 +670,8 @@ function editionOf(folder) {
 // the second leaves the first its cache, and both open offline.
 async function checkTwoFolders(browser) {
     const where = 'two editions on one host';
-    const other = writeEdition('other', '--symbols', 'apple.svg', '<!-- another edition -->\n');
+    const other = writeEdition('other', '--symbols', 'apple.svg',
+        (svg) => svg.replace('</svg>', '<circle cx="1" cy="1" r="1"/></svg>'));
     check(editionOf(other) !== editionOf(app), `${where}: the writer named both editions ${editionOf(app)}`);
     const server = await serveFolder({ 'a/': app, 'b/': other });
     const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
@@ -682,7 +683,7 @@ async function checkTwoFolders(browser) {
             await tab.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 });
         }
         const kept = await tab.evaluate(async () => (await caches.keys()).sort());
-        const expected = [`${editionOf(app)} /a/`, `${editionOf(other)} /b/`];
+        const expected = [`${editionOf(app)} /a/`, `${editionOf(other)} /b/`].sort();
         check(kept.join() === expected.join(), `${where}: the browser keeps the caches ${kept}, not ${expected}`);
         reportProblems(problems, where);
         await server.close();
@@ -760,7 +761,7 @@ async function checkNewEdition(browser) {
         const before = await keptStyles();
         check(before.length === 1 && before[0][0] === `${editionOf(app)} /`,
             `${where}: the first visit keeps the caches ${before.map(([name]) => name)}`);
-        const written = writeEdition('new', '--sources', 'pikto.css', '/* the new edition */\n');
+        const written = writeEdition('new', '--sources', 'pikto.css', (css) => `${css}/* the new edition */\n`);
         const newCache = `${editionOf(written)} /`;
         const newStyle = readFileSync(path.join(written, 'pikto.css'), 'utf8');
         for (const name of filesOf(app)) replace[name] = null;
