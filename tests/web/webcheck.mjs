@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>
+// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> [<Xvfb>]
 //
-// Pikto in the browser, black box, in Debian's Chromium, headless: opened
+// Pikto in the browser, black box, in one of the engines of engines.mjs
+// (chromium, firefox or webkit; <browser> is its program, for webkit its
+// driver, which needs Xvfb): opened
 // from the disk at the sizes of a phone, a tablet and a desktop, it shows the
 // buttons where the layout has them and the row where the core puts it, or,
 // where the buttons do not fit, asks to turn the device; it shuffles by the
@@ -19,13 +21,14 @@ import { mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import {
-    describe, expectedArrow, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
-    rowFaults, sameBox, serveFolder, settled,
+    describe, expectedArrow, expectedSlots, folderUrl, loadCore, openPikto, openTab, readPage, rowFaults, sameBox,
+    serveFolder, settled,
 } from './webpage.mjs';
+import { launchEngine } from './engines.mjs';
 
-const [app, mainUi, helpUi, shots, chromium] = process.argv.slice(2);
-if (!chromium) {
-    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium>');
+const [app, mainUi, helpUi, shots, engine, program, xserver] = process.argv.slice(2);
+if (!program) {
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> [<Xvfb>]');
     process.exit(2);
 }
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -494,21 +497,24 @@ async function checkOffline(browser) {
         await settled(tab);
         const controlled = await tab.evaluate(() => !!navigator.serviceWorker.controller);
         check(controlled, `${where}: the service worker does not serve the page`);
-        const session = await tab.createCDPSession();
-        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-        check(installabilityErrors.length === 0,
-            `${where}: not installable: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+        if (can.installability) {
+            const session = await tab.createCDPSession();
+            const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+            check(installabilityErrors.length === 0,
+                `${where}: not installable: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+        }
         await checkAxe(tab, where);
         reportProblems(problems, where);
         await server.close();
-        await tab.setOfflineMode(true);
+        if (can.offline) await tab.setOfflineMode(true);
         await tab.reload({ waitUntil: 'load' });
         await settled(tab);
         const page = await readPage(tab);
         check(page.state === 'program' && rowFaults(page.row).length === 0,
             `${where}: offline the page shows ${page.state} with the row ${page.row}`);
         // Offline, a failed request is the test's doing, not the page's.
-        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), `${where}, offline`);
+        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED|NS_ERROR_OFFLINE/.test(problem)),
+            `${where}, offline`);
     } finally {
         await tab.close();
         await server.close();
@@ -622,7 +628,7 @@ function checkBudget() {
 mkdirSync(shots, { recursive: true });
 checkBudget();
 const core = await loadCore(app);
-const browser = await launchBrowser(chromium);
+const { browser, can } = await launchEngine(engine, program, app, xserver);
 const server = await serveFolder(app);
 base = server.url;
 try {
