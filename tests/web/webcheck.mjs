@@ -450,6 +450,9 @@ async function checkHelp(browser, layouts, core) {
     }
 }
 
+// A page that a tab shows before Pikto, that asks for nothing.
+const pageBefore = 'data:text/html,<!DOCTYPE html><title>Before Pikto</title>';
+
 // The page's own texts follow the browser's language: upright on a phone it
 // asks to turn the device; "Exit" says that Pikto has ended and starts it
 // again with a new row.
@@ -467,8 +470,12 @@ async function checkOwnTexts(browser) {
         reportProblems(upright.problems, `upright in ${language}`);
         await upright.tab.close();
 
+        // In a tab that has been somewhere before, which the browser keeps.
         const where = `Exit in ${language}`;
-        const { tab, problems } = await openPikto(browser, base, { width: 1024, height: 768 }, { language });
+        const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 }, { language });
+        await tab.goto(pageBefore, { waitUntil: 'load' });
+        await tab.goto(`${base}index.html`, { waitUntil: 'load' });
+        await settled(tab);
         await tab.click('#Button5');
         let page = await readPage(tab);
         const text = await tab.$eval('#ended', (element) => [element.textContent, element.lang]);
@@ -481,6 +488,51 @@ async function checkOwnTexts(browser) {
             `${where}: starting again shows ${page.state} with the row ${page.row}`);
         reportProblems(problems, where);
         await tab.close();
+    }
+}
+
+// "Exit" closes the tab where the browser lets a page close it: a tab whose
+// only history entry is the page, as a link opened in a tab of its own or an
+// installed app's window. A tab that has been elsewhere before stays, and the
+// page says that Pikto has ended.
+async function checkExit(browser) {
+    const viewport = { width: 1024, height: 768 };
+    const exit = async (tab) => {
+        // The tab may close under the click.
+        await tab.click('#Button5').catch(() => {});
+        for (let waited = 0; waited < 5000 && !(await tab.isClosed()); waited += 100) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        return tab.isClosed();
+    };
+
+    let where = 'Exit in a tab with a page before';
+    const visited = await openTab(browser, base, viewport, { topLevel: true });
+    await visited.tab.goto(pageBefore, { waitUntil: 'load' });
+    await visited.tab.goto(`${base}index.html`, { waitUntil: 'load' });
+    await settled(visited.tab);
+    let entries = await visited.tab.evaluate(() => history.length);
+    check(entries >= 2, `${where}: the tab has ${entries} history entries`);
+    if (await exit(visited.tab)) {
+        fail(`${where}: the tab closed`);
+    } else {
+        const page = await readPage(visited.tab);
+        check(page.state === 'ended', `${where}: the page shows ${page.state}`);
+        reportProblems(visited.problems, where);
+        await visited.tab.close();
+    }
+
+    where = 'Exit in a tab of its own';
+    const alone = await openTab(browser, base, viewport, { topLevel: true });
+    await Promise.all([alone.tab.waitForNavigation({ waitUntil: 'load' }),
+        alone.tab.evaluate((url) => location.replace(url), `${base}index.html`)]);
+    await settled(alone.tab);
+    entries = await alone.tab.evaluate(() => history.length);
+    check(entries === 1, `${where}: the tab has ${entries} history entries`);
+    reportProblems(alone.problems, where);
+    if (!(await exit(alone.tab))) {
+        fail(`${where}: the tab stays, showing ${(await readPage(alone.tab)).state}`);
+        await alone.tab.close();
     }
 }
 
@@ -646,6 +698,7 @@ try {
     await checkArrowCorner(browser, core);
     await checkHelp(browser, layouts, core);
     await checkOwnTexts(browser);
+    await checkExit(browser);
     await checkOffline(browser);
     await checkNewEdition(browser);
     await checkBrokenCore(browser);

@@ -294,6 +294,9 @@ return (${fn.toString()})(element, ...Array.prototype.slice.call(arguments, 1, -
         const target = this.browser.mapUrl(url);
         if (this.path.length === 0) {
             await this.run('/url', { url: target });
+        } else if (this.hosted && !/^(https?|file):/.test(target)) {
+            // A page of no folder, in the frame of the host there is.
+            await this.frameLoad(target);
         } else {
             const viewport = this.viewport || { width: 800, height: 600 };
             this.session.context = null;

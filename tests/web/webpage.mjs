@@ -86,9 +86,10 @@ export function folderUrl(folder) {
 }
 
 // A tab whose problems are collected: requests outside `base`, failed
-// requests, console errors and script errors.
-export async function openTab(browser, base, viewport, { language } = {}) {
-    const tab = await browser.newPage();
+// requests, console errors and script errors. `topLevel` asks for the page
+// to be the tab's own, not a frame's, where a driver frames it otherwise.
+export async function openTab(browser, base, viewport, { language, topLevel } = {}) {
+    const tab = topLevel && browser.newTopLevelPage ? await browser.newTopLevelPage() : await browser.newPage();
     const problems = [];
     tab.on('console', (message) => {
         if (message.type() === 'error') problems.push(`console error: ${message.text()}`);

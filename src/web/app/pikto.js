@@ -154,8 +154,10 @@
         keepHelpInside();
     }
 
-    // A page cannot end itself: an installed app's window closes where the
-    // browser lets it, and otherwise the page says that Pikto has ended.
+    // A page cannot end itself. Chromium, Firefox and WebKit let it close a
+    // tab whose only history entry is the page (an installed app's window, a
+    // link opened in a tab of its own); a tab that has been elsewhere before
+    // stays, and the page says that Pikto has ended.
     function exit() {
         window.close();
         running = false;
