@@ -284,7 +284,8 @@ return (${fn.toString()})(element, ...Array.prototype.slice.call(arguments, 1, -
     frameLoad(url) {
         return this.hostFrame((frame, to, language) => new Promise((resolve) => {
             frame.addEventListener('load', () => resolve(), { once: true });
-            if (language) frame.name = `pikto-language=${language}`;
+            // The frame's window keeps its name across its pages.
+            if (language) frame.contentWindow.name = `pikto-language=${language}`;
             if (to) frame.src = to;
             else frame.contentWindow.location.reload();
         }), url, this.language || '');
@@ -301,7 +302,18 @@ return (${fn.toString()})(element, ...Array.prototype.slice.call(arguments, 1, -
             const viewport = this.viewport || { width: 800, height: 600 };
             this.session.context = null;
             await this.session.enter(this.window, []);
-            await this.session.send('POST', '/url', { url: new URL(frameHost, target).href });
+            if (/^(https?|file):/.test(target)) {
+                await this.session.send('POST', '/url', { url: new URL(frameHost, target).href });
+            } else {
+                // A page of no folder: a blank host with the same frame.
+                await this.session.send('POST', '/url', { url: 'about:blank' });
+                await this.session.send('POST', '/execute/sync', { args: [], script: `document.body.style.margin = 0;
+const frame = document.createElement('iframe');
+frame.id = '${frameId}';
+frame.style.border = '0';
+frame.style.display = 'block';
+document.body.append(frame);` });
+            }
             this.hosted = true;
             await this.setViewport(viewport);
             await this.frameLoad(target);
