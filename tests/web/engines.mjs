@@ -20,12 +20,14 @@ import puppeteer from 'puppeteer-core';
 import { addToPages, folderUrl, launchBrowser } from './webpage.mjs';
 import { frameHost, WebDriverBrowser, WebDriverSession } from './webdriver.mjs';
 
-// What each engine's driver can do. Where it cannot, the tests say so and
-// check what they can instead.
+// What each engine's driver can do, and whether its dialogs know closedby.
+// Where it cannot, the tests say so and check what they can instead.
 export const engines = {
-    chromium: { name: 'Chromium', console: true, touch: true, offline: true, installability: true },
-    firefox: { name: 'Firefox ESR', console: true, touch: true, offline: true, installability: false },
-    webkit: { name: 'WebKitGTK', console: false, touch: false, offline: false, installability: false },
+    chromium: { name: 'Chromium', console: true, touch: true, offline: true, installability: true, closedby: true },
+    firefox: { name: 'Firefox ESR', console: true, touch: true, offline: true, installability: false,
+        closedby: true },
+    webkit: { name: 'WebKitGTK', console: false, touch: false, offline: false, installability: false,
+        closedby: false },
 };
 
 // The browser of `engine`, whose program (for WebKitGTK its driver) is

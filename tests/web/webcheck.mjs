@@ -453,6 +453,73 @@ async function checkHelp(browser, layouts, core) {
 // A page that a tab shows before Pikto, that asks for nothing.
 const pageBefore = 'data:text/html,<!DOCTYPE html><title>Before Pikto</title>';
 
+// The help window refuses Escape in three ways, since each engine lacks one:
+// the dialog's closedby="none", its cancel event prevented, and the Escape
+// key's default prevented. Copies of the page that keep each way alone show
+// that it works where the engine has it, and copies without one way each,
+// that the other two still hold. Escape is pressed again and again, since an
+// engine may let a page cancel only the first.
+async function checkEscape(browser) {
+    const page = readFileSync(path.join(app, 'index.html'), 'utf8');
+    const script = readFileSync(path.join(app, 'pikto.js'), 'utf8');
+    const ways = {
+        closedby: ['index.html', page, ' closedby="none"', ''],
+        cancel: ['pikto.js', script, "help.addEventListener('cancel', (event) => event.preventDefault());", ''],
+        key: ['pikto.js', script, "event.key === 'Enter' || event.key === 'Escape'", "event.key === 'Enter'"],
+    };
+    for (const [way, [file, text, found]] of Object.entries(ways)) {
+        check(text.includes(found), `Escape: ${file} no longer holds ${found}; the check cannot take that way away`);
+    }
+    // The page without the ways named.
+    const without = (...names) => {
+        const replace = {};
+        for (const name of names) {
+            const [file, text, found, instead] = ways[name];
+            replace[file] = Buffer.from((replace[file]?.toString() ?? text).replace(found, instead));
+        }
+        return replace;
+    };
+    // How many presses of Escape, on the text and on "Close help", the help
+    // window stays open for, up to `presses`.
+    const stays = async (replace, presses) => {
+        const server = await serveFolder(app, replace);
+        try {
+            const { tab, problems } = await openPikto(browser, server.url, { width: 1024, height: 768 });
+            await tab.click('#Button1');
+            let pressed = 0;
+            for (; pressed < presses; pressed += 1) {
+                await tab.focus(pressed % 2 ? '#THelp-Button1' : '#MemoHelp1');
+                await tab.keyboard.press('Escape');
+                await tab.evaluate(() => new Promise((resolve) => {
+                    requestAnimationFrame(() => setTimeout(resolve, 100));
+                }));
+                if (!(await readPage(tab)).helpOpen) break;
+            }
+            reportProblems(problems, 'Escape');
+            await tab.close();
+            return pressed;
+        } finally {
+            await server.close();
+        }
+    };
+    const presses = 4;
+    const cases = [
+        ['the page', [], presses],
+        ['without closedby', ['closedby'], presses],
+        ['without the cancel listener', ['cancel'], presses],
+        ['without the Escape key refused', ['key'], presses],
+        ['with the Escape key refused alone', ['closedby', 'cancel'], presses],
+        // An engine may let a page cancel only the first Escape after a click.
+        ['with the cancel listener alone', ['closedby', 'key'], can.closedby ? 1 : presses],
+    ];
+    if (can.closedby) cases.push(['with closedby alone', ['cancel', 'key'], presses]);
+    else console.log('Escape: this engine has no closedby; the page is not tried with it alone');
+    for (const [what, names, expected] of cases) {
+        const held = await stays(without(...names), expected);
+        check(held === expected, `Escape: ${what}, the help window closed at press ${held + 1} of ${expected}`);
+    }
+}
+
 // The page's own texts follow the browser's language: upright on a phone it
 // asks to turn the device; "Exit" says that Pikto has ended and starts it
 // again with a new row.
@@ -697,6 +764,7 @@ try {
     await checkArrow(browser, layouts, core, true);
     await checkArrowCorner(browser, core);
     await checkHelp(browser, layouts, core);
+    await checkEscape(browser);
     await checkOwnTexts(browser);
     await checkExit(browser);
     await checkOffline(browser);

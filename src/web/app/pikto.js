@@ -195,11 +195,14 @@
     program.addEventListener('pointermove', point);
     window.addEventListener('resize', fit);
 
-    // Only "Close help" closes the help window: not Escape, not Enter.
+    // Only "Close help" closes the help window: not Escape, not Enter. Each
+    // engine lacks one of the ways to refuse Escape: WebKit has no closedby
+    // (set in the page), and Chromium and Firefox let a page cancel only the
+    // first Escape after a click. So the key itself is refused as well.
     closeHelp.addEventListener('click', () => help.close());
     help.addEventListener('cancel', (event) => event.preventDefault());
     help.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') event.preventDefault();
+        if (event.key === 'Enter' || event.key === 'Escape') event.preventDefault();
     });
 
     const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
