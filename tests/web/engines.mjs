@@ -73,16 +73,16 @@ function withParentDeath(program, args, options) {
 async function startXServer(xvfb) {
     const server = withParentDeath(xvfb, ['-displayfd', '3', '-screen', '0', '2600x1700x24', '-nolisten', 'tcp'],
         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-    server.unref();
     const display = await new Promise((resolve, reject) => {
         let text = '';
         server.stdio[3].on('data', (data) => {
             text += data;
             if (text.includes('\n')) resolve(`:${text.trim()}`);
         });
-        server.on('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
+        server.on('exit', (code) => reject(new Error(`${xvfb} ended with ${code} before it served a display`)));
     });
     server.stdio[3].destroy();
+    server.unref();
     return { display, stop: () => server.kill() };
 }
 

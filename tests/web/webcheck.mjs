@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> [<Xvfb>]
+// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> <Xvfb>
 //
 // Pikto in the browser, black box, in one of the engines of engines.mjs
 // (chromium, firefox or webkit; <browser> is its program, for webkit its
-// driver, which needs Xvfb): opened
+// driver; Xvfb is the X server it needs): opened
 // from the disk at the sizes of a phone, a tablet and a desktop, it shows the
 // buttons where the layout has them and the row where the core puts it, or,
 // where the buttons do not fit, asks to turn the device; it shuffles by the
@@ -27,8 +27,8 @@ import {
 import { launchEngine } from './engines.mjs';
 
 const [app, mainUi, helpUi, shots, engine, program, xserver] = process.argv.slice(2);
-if (!program) {
-    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> [<Xvfb>]');
+if (!xserver) {
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> <Xvfb>');
     process.exit(2);
 }
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

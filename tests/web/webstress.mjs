@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webstress.mjs <app folder> <engine> <browser> [<steps> [<seed>]] [<Xvfb>]
+// node webstress.mjs <app folder> <engine> <browser> <Xvfb> [<steps> [<seed>]]
 //
 // In one of the engines of engines.mjs, as webcheck.mjs runs it:
 // Pikto in the browser under thousands of random steps: mouse moves, taps
@@ -17,14 +17,14 @@ import {
 } from './webpage.mjs';
 import { launchEngine } from './engines.mjs';
 
-const [app, engine, program, stepsArgument, seedArgument, xserver] = process.argv.slice(2);
-if (!program) {
-    console.error('usage: node webstress.mjs <app folder> <engine> <browser> [<steps> [<seed>]] [<Xvfb>]');
+const [app, engine, program, xserver, stepsArgument, seedArgument] = process.argv.slice(2);
+if (!xserver) {
+    console.error('usage: node webstress.mjs <app folder> <engine> <browser> <Xvfb> [<steps> [<seed>]]');
     process.exit(2);
 }
 const steps = Number(stepsArgument || 2000);
-const seed = seedArgument === undefined || seedArgument === '' ? Date.now() >>> 0 : Number(seedArgument) >>> 0;
-console.log(`seed ${seed}, ${steps} steps (node webstress.mjs <app> ${engine} <browser> ${steps} ${seed} repeats them)`);
+const seed = seedArgument === undefined ? Date.now() >>> 0 : Number(seedArgument) >>> 0;
+console.log(`seed ${seed}, ${steps} steps (node webstress.mjs <app> ${engine} <browser> <Xvfb> ${steps} ${seed} repeats them)`);
 
 // mulberry32: small, and the same sequence for the same seed everywhere.
 let state = seed;
