@@ -15,9 +15,10 @@
 // carries the watcher script (pagewatcher.js) notes them, and each command
 // hands what it noted to the tab's listeners as puppeteer's events would.
 
-const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 export const frameHost = 'pikto-frame-host.html';
 const frameId = 'pikto-frame';
+// The window of a framed page, big enough for every viewport the tests ask.
+const framedWindow = [2560, 1600];
 
 // The keys that the tests press, as WebDriver writes them.
 const keys = { Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004', Space: ' ' };
@@ -108,7 +109,7 @@ export class WebDriverBrowser {
         const { handle } = await this.session.send('POST', '/window/new', { type: 'window' });
         const tab = new WebDriverTab(this, handle, topLevel ? [] : [`#${frameId}`]);
         // A framed page's window takes every size the tests ask for.
-        if (!topLevel) await tab.setWindow(2560, 1600);
+        if (!topLevel) await tab.setWindow(...framedWindow);
         return tab;
     }
 
@@ -344,16 +345,18 @@ document.body.append(frame);` });
         return !handles.includes(this.window);
     }
 
+    // The driver draws a frame alone black, so a framed page's window is
+    // shrunk to its viewport for the shot (no narrower than the window can be).
     async screenshot({ path: file }) {
         const { writeFileSync } = await import('node:fs');
-        let png;
-        if (this.path.length === 0) {
-            png = await this.run('/screenshot', undefined, 'GET');
-        } else {
-            await this.session.enter(this.window, []);
-            const frame = await this.session.send('POST', '/element', { using: 'css selector', value: `#${frameId}` });
-            png = await this.session.send('GET', `/element/${frame[elementKey]}/screenshot`);
-        }
+        const framed = this.path.length > 0 && this.viewport;
+        if (framed) await this.setWindow(this.viewport.width, this.viewport.height);
+        await this.session.enter(this.window, []);
+        // Drawn again at the window's new size first.
+        await this.session.send('POST', '/execute/async', { args: [], script: `const done = arguments[0];
+requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 100)));` });
+        const png = await this.session.send('GET', '/screenshot');
+        if (framed) await this.setWindow(...framedWindow);
         writeFileSync(file, Buffer.from(png, 'base64'));
     }
 
