@@ -41,7 +41,9 @@ export async function launchEngine(engine, program, app, xserver) {
             + 'of the page that note script errors, console errors, refusals by its policy and what it fetches');
     }
     if (!can.touch) console.log(`${can.name}: its driver delivers touch as mouse events`);
-    if (!can.offline) console.log(`${can.name}: its driver cannot take the network away; offline means the server gone`);
+    if (!can.offline) {
+        console.log(`${can.name}: its driver cannot take the network away; offline means the server gone`);
+    }
     if (!can.installability) console.log(`${can.name}: its driver cannot ask whether the page installs as an app`);
     if (engine === 'chromium') return { browser: await launchBrowser(program), can };
     if (engine === 'firefox') return { browser: await launchFirefox(program), can };

@@ -28,7 +28,8 @@ import { launchEngine } from './engines.mjs';
 
 const [app, mainUi, helpUi, shots, engine, program, xserver] = process.argv.slice(2);
 if (!xserver) {
-    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> <Xvfb>');
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> '
+        + '<browser> <Xvfb>');
     process.exit(2);
 }
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

@@ -266,7 +266,8 @@ return (${fn.toString()})(element, ...Array.prototype.slice.call(arguments, 1, -
     async hostFrame(fn, ...args) {
         await this.session.enter(this.window, []);
         const answer = await this.session.send('POST', '/execute/async', {
-            script: runner.replace('FUNCTION', () => `(...rest) => (${fn.toString()})(document.getElementById('${frameId}'), ...rest)`),
+            script: runner.replace('FUNCTION',
+                () => `(...rest) => (${fn.toString()})(document.getElementById('${frameId}'), ...rest)`),
             args,
         });
         this.session.context = null;

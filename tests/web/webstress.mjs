@@ -24,7 +24,8 @@ if (!xserver) {
 }
 const steps = Number(stepsArgument || 2000);
 const seed = seedArgument === undefined ? Date.now() >>> 0 : Number(seedArgument) >>> 0;
-console.log(`seed ${seed}, ${steps} steps (node webstress.mjs <app> ${engine} <browser> <Xvfb> ${steps} ${seed} repeats them)`);
+console.log(`seed ${seed}, ${steps} steps `
+    + `(node webstress.mjs <app> ${engine} <browser> <Xvfb> ${steps} ${seed} repeats them)`);
 
 // mulberry32: small, and the same sequence for the same seed everywhere.
 let state = seed;
