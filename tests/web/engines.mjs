@@ -111,8 +111,7 @@ function watchedPages() {
         if (name === frameHost) return host;
         if (body === null) return null;
         if (name === 'index.html') {
-            return Buffer.from(body.toString().replace('<script src="pikto.js"',
-                '<script src="pagewatcher.js"></script>\n<script src="pikto.js"'));
+            return Buffer.from(body.toString().replace('<script', '<script src="pagewatcher.js"></script>\n<script'));
         }
         if (name === 'sw.js') return Buffer.from(`${body}\neditionFiles.push('pagewatcher.js');\n`);
         return body;

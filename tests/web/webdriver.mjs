@@ -187,6 +187,13 @@ export class WebDriverTab {
         await this.evaluate(() => null);
     }
 
+    // Says so where the folder's page lacks the watcher, whose silence would
+    // pass for a page without errors.
+    async checkWatched() {
+        const unwatched = await this.evaluate(() => /(\/|index\.html)$/.test(location.pathname) && !window.piktoWatch);
+        if (unwatched) this.deliver([{ kind: 'console', text: 'the page carries no watcher: its errors go unseen' }]);
+    }
+
     $eval(selector, fn, ...args) {
         return this.evaluate(`const element = document.querySelector(arguments[0]);
 if (!element) throw new Error('no element ' + arguments[0]);
@@ -320,13 +327,13 @@ document.body.append(frame);` });
             await this.setViewport(viewport);
             await this.frameLoad(target);
         }
-        await this.collect();
+        await this.checkWatched();
     }
 
     async reload() {
         if (this.path.length === 0) await this.run('/refresh', {});
         else await this.frameLoad(null);
-        await this.collect();
+        await this.checkWatched();
     }
 
     // Waits until the page, navigated by itself, has loaded another document.
