@@ -451,9 +451,6 @@ async function checkHelp(browser, layouts, core) {
     }
 }
 
-// A page that a tab shows before Pikto, that asks for nothing.
-const pageBefore = 'data:text/html,<!DOCTYPE html><title>Before Pikto</title>';
-
 // The help window refuses Escape in three ways, since each engine lacks one:
 // the dialog's closedby="none", its cancel event prevented, and the Escape
 // key's default prevented. Copies of the page that keep each way alone show
@@ -510,7 +507,7 @@ async function checkEscape(browser) {
         ['without the cancel listener', ['cancel'], presses],
         ['without the Escape key refused', ['key'], presses],
         ['with the Escape key refused alone', ['closedby', 'cancel'], presses],
-        // An engine may let a page cancel only the first Escape after a click.
+        // An engine may let a page cancel Escape only once after a click.
         ['with the cancel listener alone', ['closedby', 'key'], can.closedby ? 1 : presses],
     ];
     if (can.closedby) cases.push(['with closedby alone', ['cancel', 'key'], presses]);
@@ -520,6 +517,9 @@ async function checkEscape(browser) {
         check(held === expected, `Escape: ${what}, the help window closed at press ${held + 1} of ${expected}`);
     }
 }
+
+// A page that a tab shows before Pikto, that asks for nothing.
+const pageBefore = 'data:text/html,<!DOCTYPE html><title>Before Pikto</title>';
 
 // The page's own texts follow the browser's language: upright on a phone it
 // asks to turn the device; "Exit" says that Pikto has ended and starts it

@@ -197,8 +197,9 @@
 
     // Only "Close help" closes the help window: not Escape, not Enter. Each
     // engine lacks one of the ways to refuse Escape: WebKit has no closedby
-    // (set in the page), and Chromium and Firefox let a page cancel only the
-    // first Escape after a click. So the key itself is refused as well.
+    // (set in the page), and Chromium and Firefox stop letting a page cancel
+    // Escape after a press or two without a click. So the key itself is
+    // refused as well.
     closeHelp.addEventListener('click', () => help.close());
     help.addEventListener('cancel', (event) => event.preventDefault());
     help.addEventListener('keydown', (event) => {
