@@ -73,7 +73,7 @@ function withParentDeath(program, args, options) {
 
 // An X server on a free display, big enough for every viewport the tests ask.
 async function startXServer(xvfb) {
-    const server = withParentDeath(xvfb, ['-displayfd', '3', '-screen', '0', '2600x1700x24', '-nolisten', 'tcp'],
+    const server = withParentDeath(xvfb, ['-displayfd', '3', '-screen', '0', '2600x2500x24', '-nolisten', 'tcp'],
         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     const display = await new Promise((resolve, reject) => {
         let text = '';

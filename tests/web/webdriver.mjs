@@ -18,7 +18,7 @@
 export const frameHost = 'pikto-frame-host.html';
 const frameId = 'pikto-frame';
 // The window of a framed page, big enough for every viewport the tests ask.
-const framedWindow = [2560, 1600];
+const framedWindow = [2560, 2440];
 
 // The keys that the tests press, as WebDriver writes them.
 const keys = { Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004', Space: ' ' };

@@ -159,6 +159,12 @@ try {
             }
             if (!(await readPage(tab)).helpOpen) throw new Error('the help window closed by itself');
             await tab.click('#THelp-Button1');
+            // The hand moves on. WebKit hands the page a move of its own where
+            // the pointer stands once the window is gone, which this one
+            // overtakes, so that the arrow's place is the same in every engine.
+            const [x, y] = [below(viewport.width), below(viewport.height)];
+            await tab.mouse.move(x, y);
+            pointAt(x, y);
         },
     };
     const weights = [['move', 30], ['tap', 20], ['slide', 8], ['resize', 8], ['decrease', 6], ['increase', 6],
