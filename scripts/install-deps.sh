@@ -22,7 +22,9 @@
 #                  against WASI's libc and libc++ and turned into JavaScript by
 #                  binaryen and terser, its page written by Python and its
 #                  icons packed by zopflipng
-#   web-tests      the tests of the web edition, in Chromium driven from Node.js
+#   web-tests      the tests of the web edition, driven from Node.js in
+#                  Chromium, in Firefox ESR and in WebKitGTK (its WebDriver,
+#                  which starts its MiniBrowser on Xvfb)
 #   all            every part (scripts/check.sh)
 set -euo pipefail
 
@@ -39,7 +41,7 @@ declare -A parts=(
         libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386"
     [web]="clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
         libclang-rt-14-dev-wasm32 python3 zopfli binaryen terser"
-    [web-tests]="chromium nodejs npm"
+    [web-tests]="chromium firefox-esr webkit2gtk-driver xvfb nodejs npm"
 )
 
 wanted=("$@")

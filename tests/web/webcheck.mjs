@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium> -- <writer command>...
+// node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> <browser> <Xvfb>
+//     -- <writer command>...
 //
-// Pikto in the browser, black box, in Debian's Chromium, headless: opened
+// Pikto in the browser, black box, in one of the engines of engines.mjs
+// (chromium, firefox or webkit; <browser> is its program, for webkit its
+// driver; Xvfb is the X server it needs): opened
 // from the disk at the sizes of a phone, a tablet and a desktop, it shows the
 // buttons where the layout has them and the row where the core puts it, or,
 // where the buttons do not fit, asks to turn the device; it shuffles by the
@@ -27,17 +30,18 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import {
-    describe, expectedColumnSlot, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, openTab, readPage,
-    rowFaults, sameBox, serveFolder, settled,
+    describe, expectedColumnSlot, expectedSlots, folderUrl, loadCore, openPikto, openTab, readPage, rowFaults,
+    sameBox, serveFolder, settled,
 } from './webpage.mjs';
+import { launchEngine } from './engines.mjs';
 
 const given = process.argv.slice(2);
 const writerAt = given.indexOf('--');
-const [app, mainUi, helpUi, shots, chromium] = writerAt < 0 ? given : given.slice(0, writerAt);
+const [app, mainUi, helpUi, shots, engine, program, xserver] = writerAt < 0 ? given : given.slice(0, writerAt);
 const writer = writerAt < 0 ? [] : given.slice(writerAt + 1);
-if (!chromium || writer.length === 0) {
-    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <chromium> '
-        + '-- <writer command>...');
+if (!xserver || writer.length === 0) {
+    console.error('usage: node webcheck.mjs <app folder> <Pikto1.ui> <help1.ui> <screenshot folder> <engine> '
+        + '<browser> <Xvfb> -- <writer command>...');
     process.exit(2);
 }
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -605,6 +609,76 @@ async function checkHelp(browser, layouts, core) {
     }
 }
 
+// The help window refuses Escape in three ways, since each engine lacks one:
+// the dialog's closedby="none", its cancel event prevented, and the Escape
+// key's default prevented. Copies of the page that keep each way alone show
+// that it works where the engine has it, and copies without one way each,
+// that the other two still hold. Escape is pressed again and again, since an
+// engine may let a page cancel only the first.
+async function checkEscape(browser) {
+    const page = readFileSync(path.join(app, 'index.html'), 'utf8');
+    const script = readFileSync(path.join(app, 'pikto.js'), 'utf8');
+    const ways = {
+        closedby: ['index.html', page, ' closedby="none"', ''],
+        cancel: ['pikto.js', script, "help.addEventListener('cancel', (event) => event.preventDefault());", ''],
+        key: ['pikto.js', script, "event.key === 'Enter' || event.key === 'Escape'", "event.key === 'Enter'"],
+    };
+    for (const [way, [file, text, found]] of Object.entries(ways)) {
+        check(text.includes(found), `Escape: ${file} no longer holds ${found}; the check cannot take that way away`);
+    }
+    // The page without the ways named.
+    const without = (...names) => {
+        const replace = {};
+        for (const name of names) {
+            const [file, text, found, instead] = ways[name];
+            replace[file] = Buffer.from((replace[file]?.toString() ?? text).replace(found, instead));
+        }
+        return replace;
+    };
+    // How many presses of Escape, on the text and on "Close help", the help
+    // window stays open for, up to `presses`.
+    const stays = async (replace, presses) => {
+        const server = await serveFolder(app, replace);
+        try {
+            const { tab, problems } = await openPikto(browser, server.url, { width: 1024, height: 768 });
+            await tab.click('#Button1');
+            let pressed = 0;
+            for (; pressed < presses; pressed += 1) {
+                await tab.focus(pressed % 2 ? '#THelp-Button1' : '#MemoHelp1');
+                await tab.keyboard.press('Escape');
+                await tab.evaluate(() => new Promise((resolve) => {
+                    requestAnimationFrame(() => setTimeout(resolve, 100));
+                }));
+                if (!(await readPage(tab)).helpOpen) break;
+            }
+            reportProblems(problems, 'Escape');
+            await tab.close();
+            return pressed;
+        } finally {
+            await server.close();
+        }
+    };
+    const presses = 4;
+    const cases = [
+        ['the page', [], presses],
+        ['without closedby', ['closedby'], presses],
+        ['without the cancel listener', ['cancel'], presses],
+        ['without the Escape key refused', ['key'], presses],
+        ['with the Escape key refused alone', ['closedby', 'cancel'], presses],
+        // An engine may let a page cancel Escape only once after a click.
+        ['with the cancel listener alone', ['closedby', 'key'], can.closedby ? 1 : presses],
+    ];
+    if (can.closedby) cases.push(['with closedby alone', ['cancel', 'key'], presses]);
+    else console.log('Escape: this engine has no closedby; the page is not tried with it alone');
+    for (const [what, names, expected] of cases) {
+        const held = await stays(without(...names), expected);
+        check(held === expected, `Escape: ${what}, the help window closed at press ${held + 1} of ${expected}`);
+    }
+}
+
+// A page that a tab shows before Pikto, that asks for nothing.
+const pageBefore = 'data:text/html,<!DOCTYPE html><title>Before Pikto</title>';
+
 // The page's own texts follow the browser's language: upright on a phone it
 // asks to turn the device; "Exit" says that Pikto has ended and starts it
 // again with a new row.
@@ -622,8 +696,12 @@ async function checkOwnTexts(browser) {
         reportProblems(upright.problems, `upright in ${language}`);
         await upright.tab.close();
 
+        // In a tab that has been somewhere before, which the browser keeps.
         const where = `Exit in ${language}`;
-        const { tab, problems } = await openPikto(browser, base, { width: 1024, height: 768 }, { language });
+        const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 }, { language });
+        await tab.goto(pageBefore, { waitUntil: 'load' });
+        await tab.goto(`${base}index.html`, { waitUntil: 'load' });
+        await settled(tab);
         await tab.click('#Button5');
         let page = await readPage(tab);
         const text = await tab.$eval('#ended', (element) => [element.textContent, element.lang]);
@@ -707,6 +785,51 @@ async function checkTwoFolders(browser) {
     }
 }
 
+// "Exit" closes the tab where the browser lets a page close it: a tab whose
+// only history entry is the page, as a link opened in a tab of its own or an
+// installed app's window. A tab that has been elsewhere before stays, and the
+// page says that Pikto has ended.
+async function checkExit(browser) {
+    const viewport = { width: 1024, height: 768 };
+    const exit = async (tab) => {
+        // The tab may close under the click.
+        await tab.click('#Button5').catch(() => {});
+        for (let waited = 0; waited < 5000 && !(await tab.isClosed()); waited += 100) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        return tab.isClosed();
+    };
+
+    let where = 'Exit in a tab with a page before';
+    const visited = await openTab(browser, base, viewport, { topLevel: true });
+    await visited.tab.goto(pageBefore, { waitUntil: 'load' });
+    await visited.tab.goto(`${base}index.html`, { waitUntil: 'load' });
+    await settled(visited.tab);
+    let entries = await visited.tab.evaluate(() => history.length);
+    check(entries >= 2, `${where}: the tab has ${entries} history entries`);
+    if (await exit(visited.tab)) {
+        fail(`${where}: the tab closed`);
+    } else {
+        const page = await readPage(visited.tab);
+        check(page.state === 'ended', `${where}: the page shows ${page.state}`);
+        reportProblems(visited.problems, where);
+        await visited.tab.close();
+    }
+
+    where = 'Exit in a tab of its own';
+    const alone = await openTab(browser, base, viewport, { topLevel: true });
+    await Promise.all([alone.tab.waitForNavigation({ waitUntil: 'load' }),
+        alone.tab.evaluate((url) => location.replace(url), `${base}index.html`)]);
+    await settled(alone.tab);
+    entries = await alone.tab.evaluate(() => history.length);
+    check(entries === 1, `${where}: the tab has ${entries} history entries`);
+    reportProblems(alone.problems, where);
+    if (!(await exit(alone.tab))) {
+        fail(`${where}: the tab stays, showing ${(await readPage(alone.tab)).state}`);
+        await alone.tab.close();
+    }
+}
+
 // Served: installable, and once visited it opens with the server gone.
 async function checkOffline(browser) {
     const where = 'served';
@@ -720,21 +843,24 @@ async function checkOffline(browser) {
         await settled(tab);
         const controlled = await tab.evaluate(() => !!navigator.serviceWorker.controller);
         check(controlled, `${where}: the service worker does not serve the page`);
-        const session = await tab.createCDPSession();
-        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-        check(installabilityErrors.length === 0,
-            `${where}: not installable: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+        if (can.installability) {
+            const session = await tab.createCDPSession();
+            const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+            check(installabilityErrors.length === 0,
+                `${where}: not installable: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+        }
         await checkAxe(tab, where);
         reportProblems(problems, where);
         await server.close();
-        await tab.setOfflineMode(true);
+        if (can.offline) await tab.setOfflineMode(true);
         await tab.reload({ waitUntil: 'load' });
         await settled(tab);
         const page = await readPage(tab);
         check(page.state === 'program' && rowFaults(page.row).length === 0,
             `${where}: offline the page shows ${page.state} with the row ${page.row}`);
         // Offline, a failed request is the test's doing, not the page's.
-        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), `${where}, offline`);
+        reportProblems(problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED|NS_ERROR_OFFLINE/.test(problem)),
+            `${where}, offline`);
     } finally {
         await tab.close();
         await server.close();
@@ -954,7 +1080,7 @@ function checkBudget() {
 mkdirSync(shots, { recursive: true });
 checkBudget();
 const core = await loadCore(app);
-const browser = await launchBrowser(chromium);
+const { browser, can } = await launchEngine(engine, program, app, xserver);
 const server = await serveFolder(app);
 base = server.url;
 try {
@@ -974,7 +1100,9 @@ try {
     await checkArrowCorner(browser, core);
     await checkSecondFinger(browser);
     await checkHelp(browser, layouts, core);
+    await checkEscape(browser);
     await checkOwnTexts(browser);
+    await checkExit(browser);
     await checkOffline(browser);
     await checkTwoFolders(browser);
     await checkNewEdition(browser);

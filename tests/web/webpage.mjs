@@ -26,6 +26,15 @@ export async function launchBrowser(chromium) {
     });
 }
 
+// What every page served gets besides the folder's files: `additions(name,
+// body)` gives the bytes to serve for the file `name`, whose own bytes are
+// `body` (null where there is none). Set for an engine whose driver hears
+// nothing of the page itself (engines.mjs).
+let additions = (name, body) => body;
+export function addToPages(give) {
+    additions = give;
+}
+
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
@@ -57,6 +66,7 @@ export async function serveFolder(folder, replace = {}, { cacheSeconds = 0 } = {
                 body = readFileSync(file);
             }
         }
+        body = additions(name, body);
         if (body === null) {
             response.writeHead(404).end();
             return;
@@ -82,9 +92,10 @@ export function folderUrl(folder) {
 }
 
 // A tab whose problems are collected: requests outside `base`, failed
-// requests, console errors and script errors.
-export async function openTab(browser, base, viewport, { language } = {}) {
-    const tab = await browser.newPage();
+// requests, console errors and script errors. `topLevel` asks for the page
+// to be the tab's own, not a frame's, where a driver frames it otherwise.
+export async function openTab(browser, base, viewport, { language, topLevel } = {}) {
+    const tab = topLevel && browser.newTopLevelPage ? await browser.newTopLevelPage() : await browser.newPage();
     const problems = [];
     tab.on('console', (message) => {
         if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
@@ -98,7 +109,10 @@ export async function openTab(browser, base, viewport, { language } = {}) {
             problems.push(`asked for ${request.url()}, outside the folder`);
         }
     });
-    if (language) {
+    // A tab of a driver that runs no script before the page's has its own way.
+    if (language && tab.speak) {
+        tab.speak(language);
+    } else if (language) {
         await tab.evaluateOnNewDocument((lang) => {
             Object.defineProperty(navigator, 'language', { get: () => lang });
         }, language);

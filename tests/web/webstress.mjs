@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pikto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node webstress.mjs <app folder> <chromium> [<steps> [<seed>]]
+// node webstress.mjs <app folder> <engine> <browser> <Xvfb> [<steps> [<seed>]]
 //
+// In one of the engines of engines.mjs, as webcheck.mjs runs it:
 // Pikto in the browser under thousands of random steps: mouse moves, taps
 // and slides of a finger, resizes of the viewport, the size buttons,
 // shuffles, and help windows opened, pressed at and closed. After each step
@@ -12,18 +13,20 @@
 // is hidden or under the slot pointed at last; and no error is logged. The
 // seed is printed, so a failing run can be repeated.
 import {
-    describe, expectedArrow, expectedColumnSlot, expectedSlots, folderUrl, launchBrowser, loadCore, openPikto, readPage,
-    rowFaults, sameBox,
+    describe, expectedArrow, expectedColumnSlot, expectedSlots, folderUrl, loadCore, openPikto, readPage, rowFaults,
+    sameBox,
 } from './webpage.mjs';
+import { launchEngine } from './engines.mjs';
 
-const [app, chromium, stepsArgument, seedArgument] = process.argv.slice(2);
-if (!chromium) {
-    console.error('usage: node webstress.mjs <app folder> <chromium> [<steps> [<seed>]]');
+const [app, engine, program, xserver, stepsArgument, seedArgument] = process.argv.slice(2);
+if (!xserver) {
+    console.error('usage: node webstress.mjs <app folder> <engine> <browser> <Xvfb> [<steps> [<seed>]]');
     process.exit(2);
 }
 const steps = Number(stepsArgument || 2000);
 const seed = seedArgument === undefined ? Date.now() >>> 0 : Number(seedArgument) >>> 0;
-console.log(`seed ${seed}, ${steps} steps (node webstress.mjs <app> <chromium> ${steps} ${seed} repeats them)`);
+console.log(`seed ${seed}, ${steps} steps `
+    + `(node webstress.mjs <app> ${engine} <browser> <Xvfb> ${steps} ${seed} repeats them)`);
 
 // mulberry32: small, and the same sequence for the same seed everywhere.
 let state = seed;
@@ -39,7 +42,7 @@ const pick = (list) => list[below(list.length)];
 
 const appUrl = folderUrl(app);
 const core = await loadCore(app);
-const browser = await launchBrowser(chromium);
+const { browser } = await launchEngine(engine, program, app, xserver);
 let failure = null;
 try {
     let viewport = { width: 1024, height: 768 };
@@ -157,6 +160,12 @@ try {
             }
             if (!(await readPage(tab)).helpOpen) throw new Error('the help window closed by itself');
             await tab.click('#THelp-Button1');
+            // The hand moves on. WebKit hands the page a move of its own where
+            // the pointer stands once the window is gone, which this one
+            // overtakes, so that the arrow's place is the same in every engine.
+            const [x, y] = [below(viewport.width), below(viewport.height)];
+            await tab.mouse.move(x, y);
+            pointAt(x, y);
         },
     };
     const weights = [['move', 30], ['tap', 20], ['slide', 8], ['resize', 8], ['decrease', 6], ['increase', 6],

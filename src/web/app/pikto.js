@@ -164,8 +164,10 @@ document.addEventListener('DOMContentLoaded', () => {
         show('program');
     }
 
-    // A page cannot end itself: an installed app's window closes where the
-    // browser lets it, and otherwise the page says that Pikto has ended.
+    // A page cannot end itself. Chromium, Firefox and WebKit let it close a
+    // tab whose only history entry is the page (an installed app's window, a
+    // link opened in a tab of its own); a tab that has been elsewhere before
+    // stays, and the page says that Pikto has ended.
     function exit() {
         window.close();
         running = false;
@@ -203,11 +205,15 @@ document.addEventListener('DOMContentLoaded', () => {
     program.addEventListener('pointermove', point);
     window.addEventListener('resize', fit);
 
-    // Only "Close help" closes the help window: not Escape, not Enter.
+    // Only "Close help" closes the help window: not Escape, not Enter. Each
+    // engine lacks one of the ways to refuse Escape: WebKit has no closedby
+    // (set in the page), and Chromium and Firefox stop letting a page cancel
+    // Escape after a press or two without a click. So the key itself is
+    // refused as well.
     closeHelp.addEventListener('click', () => help.close());
     help.addEventListener('cancel', (event) => event.preventDefault());
     help.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') event.preventDefault();
+        if (event.key === 'Enter' || event.key === 'Escape') event.preventDefault();
     });
 
     const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
