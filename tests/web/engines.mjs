@@ -20,14 +20,17 @@ import puppeteer from 'puppeteer-core';
 import { addToPages, folderUrl, launchBrowser } from './webpage.mjs';
 import { frameHost, WebDriverBrowser, WebDriverSession } from './webdriver.mjs';
 
-// What each engine's driver can do, and whether its dialogs know closedby.
-// Where it cannot, the tests say so and check what they can instead.
+// What each engine's driver can do, whether its dialogs know closedby, and
+// whether it draws frames while a script in the page's head is on its way
+// (WebKitGTK draws none before the page's body). Where it cannot, the tests
+// say so and check what they can instead.
 export const engines = {
-    chromium: { name: 'Chromium', console: true, touch: true, offline: true, installability: true, closedby: true },
+    chromium: { name: 'Chromium', console: true, touch: true, offline: true, installability: true, closedby: true,
+        scriptSwitch: true, framesWhileLoading: true },
     firefox: { name: 'Firefox ESR', console: true, touch: true, offline: true, installability: false,
-        closedby: true },
+        closedby: true, scriptSwitch: false, framesWhileLoading: true },
     webkit: { name: 'WebKitGTK', console: false, touch: false, offline: false, installability: false,
-        closedby: false },
+        closedby: false, scriptSwitch: false, framesWhileLoading: false },
 };
 
 // The browser of `engine`, whose program (for WebKitGTK its driver) is
@@ -45,6 +48,7 @@ export async function launchEngine(engine, program, app, xserver) {
         console.log(`${can.name}: its driver cannot take the network away; offline means the server gone`);
     }
     if (!can.installability) console.log(`${can.name}: its driver cannot ask whether the page installs as an app`);
+    if (!can.scriptSwitch) console.log(`${can.name}: its driver cannot switch JavaScript off`);
     if (engine === 'chromium') return { browser: await launchBrowser(program), can };
     if (engine === 'firefox') return { browser: await launchFirefox(program), can };
     return { browser: await launchWebKit(program, app, xserver), can };
@@ -106,14 +110,16 @@ function watchedPages() {
     const host = Buffer.from('<!DOCTYPE html><html lang="en"><title>Pikto in a frame</title>'
         + '<body style="margin:0;overflow:hidden">'
         + '<iframe id="pikto-frame" title="Pikto" style="border:0;display:block"></iframe>\n');
+    // By the file's name in whichever folder of the host it is asked for.
     return (name, body) => {
-        if (name === 'pagewatcher.js') return watcher;
-        if (name === frameHost) return host;
+        const file = path.posix.basename(name);
+        if (file === 'pagewatcher.js') return watcher;
+        if (file === frameHost) return host;
         if (body === null) return null;
-        if (name === 'index.html') {
+        if (file === 'index.html') {
             return Buffer.from(body.toString().replace('<script', '<script src="pagewatcher.js"></script>\n<script'));
         }
-        if (name === 'sw.js') return Buffer.from(`${body}\neditionFiles.push('pagewatcher.js');\n`);
+        if (file === 'sw.js') return Buffer.from(`${body}\neditionFiles.push('pagewatcher.js', '${frameHost}');\n`);
         return body;
     };
 }

@@ -481,29 +481,34 @@ async function checkArrowCorner(browser, core) {
 // by hand from the tablet's row above (74 wide, 148 apart from 105, at 326):
 // slot 1's middle is 142,363, slot 4's 105 + 444 + 37 = 586,363 and slot 5's
 // column is 697 to 771; under slot 1 the shaft is at 105 + 28 = 133,
-// 326 + 74 + 106 = 506 and the head at 114, 430. Two touch points at once are
-// asked of Chromium itself (CDP), since puppeteer's touchscreen has one finger.
+// 326 + 74 + 106 = 506 and the head at 114, 430. Where the driver delivers
+// touch as mouse events, there is no second finger to put down.
 async function checkSecondFinger(browser) {
     const where = 'two fingers at 1024x768';
+    if (!can.touch) {
+        console.log(`${where}: not tried, since ${can.name}'s driver has no fingers`);
+        return;
+    }
     const { tab, problems } = await openPikto(browser, base,
         { width: 1024, height: 768, hasTouch: true, isMobile: true });
-    const session = await tab.createCDPSession();
-    const touch = async (type, touchPoints) => {
-        await session.send('Input.dispatchTouchEvent', { type, touchPoints });
-        // The browser hands on a finger's moves once a frame.
+    // The browser hands on a finger's moves once a frame.
+    const shown = async () => {
         await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
         return readPage(tab);
     };
     const underFirst = (page) => sameBox(page.head, headBox(114, 430)) && sameBox(page.shaft, shaftBox(133, 506));
-    const first = { x: 142, y: 363, id: 1 };
-    let page = await touch('touchStart', [first]);
+    const first = await tab.touchscreen.touchStart(142, 363);
+    let page = await shown();
     check(underFirst(page), `${where}: the first finger on slot 1 put the arrow at ${describe(page.shaft)}`);
-    page = await touch('touchStart', [first, { x: 586, y: 363, id: 2 }]);
+    const second = await tab.touchscreen.touchStart(586, 363);
+    page = await shown();
     check(underFirst(page), `${where}: a second finger on slot 4 moved the arrow to ${describe(page.shaft)}`);
-    page = await touch('touchMove', [first, { x: 734, y: 600, id: 2 }]);
+    await second.move(734, 600);
+    page = await shown();
     check(underFirst(page), `${where}: a second finger sliding below slot 5 moved the arrow to `
         + `${describe(page.shaft)}`);
-    await touch('touchEnd', []);
+    await second.end();
+    await first.end();
     reportProblems(problems, where);
     await tab.close();
 }
@@ -765,7 +770,7 @@ async function checkTwoFolders(browser) {
         check(kept.join() === expected.join(), `${where}: the browser keeps the caches ${kept}, not ${expected}`);
         reportProblems(problems, where);
         await server.close();
-        await tab.setOfflineMode(true);
+        if (can.offline) await tab.setOfflineMode(true);
         for (const folder of ['a/', 'b/']) {
             try {
                 await tab.goto(server.url + folder, { waitUntil: 'load' });
@@ -953,22 +958,33 @@ async function checkBrokenCore(browser) {
 // WebAssembly at all runs the page.
 async function checkWithoutWebAssembly(browser) {
     const where = 'without WebAssembly';
-    const { tab, problems } = await openTab(browser, base, { width: 1024, height: 768 });
-    await tab.evaluateOnNewDocument(() => {
-        delete window.WebAssembly;
+    const server = await serveFolder(app, {
+        'index.html': withScriptBefore('nowasm.js'),
+        'nowasm.js': Buffer.from('delete window.WebAssembly;\n'),
     });
-    await tab.goto(base + 'index.html', { waitUntil: 'load' });
-    await settled(tab);
-    const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
-    check(!/eval/.test(policy), `the page's policy allows eval: "${policy}"`);
-    const page = await readPage(tab);
-    check(page.state === 'program' && rowFaults(page.row).length === 0,
-        `${where}: the page shows ${page.state} with the row ${page.row}`);
-    await tab.click('#Button4');
-    const shuffled = await readPage(tab);
-    for (const fault of rowFaults(shuffled.row, page.row)) fail(`${where}: the shuffled row ${fault}`);
-    reportProblems(problems, where);
-    await tab.close();
+    try {
+        const { tab, problems } = await openPikto(browser, server.url, { width: 1024, height: 768 });
+        check(await tab.evaluate(() => typeof WebAssembly === 'undefined'), `${where}: the page has WebAssembly`);
+        const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+        check(!/eval/.test(policy), `the page's policy allows eval: "${policy}"`);
+        const page = await readPage(tab);
+        check(page.state === 'program' && rowFaults(page.row).length === 0,
+            `${where}: the page shows ${page.state} with the row ${page.row}`);
+        await tab.click('#Button4');
+        const shuffled = await readPage(tab);
+        for (const fault of rowFaults(shuffled.row, page.row)) fail(`${where}: the shuffled row ${fault}`);
+        reportProblems(problems, where);
+        await tab.close();
+    } finally {
+        await server.close();
+    }
+}
+
+// The folder's page with a script of the test's, `name`, run before the
+// page's own: a file the page's policy lets run, in every engine.
+function withScriptBefore(name) {
+    const page = readFileSync(path.join(app, 'index.html'), 'utf8');
+    return Buffer.from(page.replace('<script src="pikto.js">', `<script src="${name}"></script>\n<script src="pikto.js">`));
 }
 
 // Without its script, missing (404) or with JavaScript switched off, the page
@@ -977,11 +993,13 @@ async function checkWithoutWebAssembly(browser) {
 async function checkWithoutScript(browser) {
     const server = await serveFolder(app, { 'pikto.js': null });
     try {
-        for (const [what, url, javaScript] of [['a missing pikto.js', server.url, true],
-            ['JavaScript switched off', base, false]]) {
+        const cases = [['a missing pikto.js', server.url, true]];
+        if (can.scriptSwitch) cases.push(['JavaScript switched off', base, false]);
+        else console.log(`JavaScript switched off: not tried, since ${can.name}'s driver cannot switch it off`);
+        for (const [what, url, javaScript] of cases) {
             const where = `with ${what}`;
             const { tab, problems } = await openTab(browser, url, { width: 1024, height: 768 });
-            await tab.setJavaScriptEnabled(javaScript);
+            if (!javaScript) await tab.setJavaScriptEnabled(false);
             await tab.goto(url + 'index.html', { waitUntil: 'load' });
             const page = await readPage(tab);
             const notice = await tab.$eval('#failed', (element) => ({
@@ -1011,35 +1029,32 @@ async function checkWithoutScript(browser) {
 // for a frame while its script is on its way.
 async function checkNoFailureOnStart(browser) {
     const where = 'a start with a slow script';
-    const server = await serveFolder(app);
-    try {
-        const { tab, problems } = await openTab(browser, server.url, { width: 1024, height: 768 });
-        await tab.evaluateOnNewDocument(() => {
-            window.piktoFailureSeen = 0;
-            window.piktoFrames = 0;
-            const look = () => {
-                window.piktoFrames += 1;
-                const notice = document.getElementById('failed');
-                if (notice && notice.getClientRects().length > 0 && getComputedStyle(notice).visibility === 'visible') {
-                    window.piktoFailureSeen += 1;
-                }
-                requestAnimationFrame(look);
-            };
+    const watcher = () => {
+        window.piktoFailureSeen = 0;
+        window.piktoFrames = 0;
+        const look = () => {
+            window.piktoFrames += 1;
+            const notice = document.getElementById('failed');
+            if (notice && notice.getClientRects().length > 0 && getComputedStyle(notice).visibility === 'visible') {
+                window.piktoFailureSeen += 1;
+            }
             requestAnimationFrame(look);
-        });
-        await tab.setRequestInterception(true);
-        tab.on('request', (request) => {
-            if (request.url().endsWith('/pikto.js')) setTimeout(() => request.continue(), 700);
-            else request.continue();
-        });
-        await tab.goto(server.url + 'index.html', { waitUntil: 'load' });
-        await settled(tab);
+        };
+        requestAnimationFrame(look);
+    };
+    const server = await serveFolder(app, {
+        'index.html': withScriptBefore('framewatcher.js'),
+        'framewatcher.js': Buffer.from(`(${watcher})();\n`),
+    }, { delays: { 'pikto.js': 700 } });
+    try {
+        const { tab, problems } = await openPikto(browser, server.url, { width: 1024, height: 768 });
         await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const [seen, frames] = await tab.evaluate(() => [window.piktoFailureSeen, window.piktoFrames]);
         const page = await readPage(tab);
         check(page.state === 'program' && seen === 0,
             `${where}: the page shows ${page.state}, the failure notice in ${seen} of ${frames} frames`);
-        check(frames > 10, `${where}: only ${frames} frames came, too few to tell`);
+        if (can.framesWhileLoading) check(frames > 10, `${where}: only ${frames} frames came, too few to tell`);
+        else console.log(`${where}: ${can.name} drew ${frames} frames, none while the script was on its way`);
         reportProblems(problems, where);
         await tab.close();
     } finally {

@@ -48,8 +48,9 @@ const types = {
 // its place, or to null for a file that is not there, and may change while it
 // serves. With `cacheSeconds`, a browser may keep each file that long, as many
 // web servers let it. `folder` may also map paths such as 'a/' to folders,
-// each served there, as one host serves several editions.
-export async function serveFolder(folder, replace = {}, { cacheSeconds = 0 } = {}) {
+// each served there, as one host serves several editions. `delays` maps a
+// file's name to the milliseconds it takes to come, as on a slow network.
+export async function serveFolder(folder, replace = {}, { cacheSeconds = 0, delays = {} } = {}) {
     const folders = typeof folder === 'string' ? { '': folder } : folder;
     const server = http.createServer((request, response) => {
         // A folder is its index.html.
@@ -73,8 +74,10 @@ export async function serveFolder(folder, replace = {}, { cacheSeconds = 0 } = {
         }
         const headers = { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' };
         if (cacheSeconds > 0) headers['Cache-Control'] = `max-age=${cacheSeconds}`;
-        response.writeHead(200, headers);
-        response.end(body);
+        setTimeout(() => {
+            response.writeHead(200, headers);
+            response.end(body);
+        }, delays[name] || 0);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     server.unref();
