@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Pikto in a page. The core, the program's own C++ compiled to WebAssembly
-// and from there to JavaScript, computes every size, place and row; this script only draws what it says and
-// hands it the page's events, with the sizes of the elements read from the
-// page as the desktop program reads them from its widgets.
+// and from there to JavaScript, computes every size, place and row; this
+// script only draws what it says and hands it the page's events, with the
+// sizes of the elements read from the page as the desktop program reads them
+// from its widgets.
 'use strict';
 // The page shows that Pikto could not start until this script has started it:
 // without the script, the notice stays. The script runs before the page's
