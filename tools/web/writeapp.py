@@ -200,8 +200,8 @@ def main_window_parts(layout, symbols):
     slots = layout.widgets(r"Image([0-9]+)")
     if [slot.get("name") for slot in slots] != [f"Image{k}" for k in range(1, 7)]:
         layout.refuse("the slots are not Image1 to Image6")
-    slot_markup = [f'<div class="slot" id="{slot.get("name")}" role="img"><svg><use width="100%" height="100%"/></svg></div>'
-                   for slot in slots]
+    slot_markup = [f'<div class="slot" id="{slot.get("name")}" role="img">'
+                   '<svg><use width="100%" height="100%"/></svg></div>' for slot in slots]
 
     shapes = layout.widgets(r"Shape([0-9]+)")
     if [shape.get("name") for shape in shapes] != ["Shape1", "Shape2"]:
