@@ -66,7 +66,7 @@ for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-"${dies_with_script[@]}" "$build/src/pikto" >"$work/pikto.log" 2>&1 &
+"${dies_with_script[@]}" "$build/src/desktop/pikto" >"$work/pikto.log" 2>&1 &
 pids+=($!)
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pikto$' | head -1)

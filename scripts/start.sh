@@ -15,7 +15,7 @@ bash scripts/install-deps.sh "${parts[@]}"
 cmake --build build --target pikto --parallel "$(nproc)"
 
 if [ -n "$display" ]; then
-    exec build/src/pikto
+    exec build/src/desktop/pikto
 fi
 
 shot=build/pikto-screenshot.png

@@ -4,11 +4,14 @@
 // The web edition's core: the desktop program's row state, size steps, row
 // layout, row generation, arrow placement and help window placement, for the
 // page's script to call. The script only draws and handles events; every
-// size, place and row comes from here.
+// size, place and row comes from here. The functions marked PIKTO_EXPORT are
+// the core's whole interface: the page's writer reads their names here, and
+// the page checks the core it loads against them.
 
 #include "helpmath.h"
 #include "rowgenerator.h"
 #include "rowmath.h"
+#include "rowrules.h"
 
 #include <cstdint>
 #include <random>
@@ -55,11 +58,13 @@ PIKTO_EXPORT(newRow) void newRow(std::uint32_t seed)
     CurrentRow = rowgenerator::generate(Generator, CurrentRow);
 }
 
-// The kind in a place of the row, 0 to 5 from the left; 0 before the first row
-// and for a place that is no place of the row.
+// The kind whose picture a place of the row, 0 to 5 from the left, shows;
+// 0 for a place that is no place of the row.
 PIKTO_EXPORT(kind) int kind(int position)
 {
-    return position >= 0 && position < 6 ? CurrentRow[static_cast<unsigned>(position)] : 0;
+    return position >= 0 && position < 6
+               ? rowrules::shownKind(CurrentRow[static_cast<unsigned>(position)])
+               : 0;
 }
 
 PIKTO_EXPORT(rowLeft) int rowLeft(int clientWidth)
@@ -69,7 +74,7 @@ PIKTO_EXPORT(rowLeft) int rowLeft(int clientWidth)
 
 PIKTO_EXPORT(slotLeft) int slotLeft(int clientWidth, int slot)
 {
-    return rowLeft(clientWidth) + 2 * slot * SymbolSize;
+    return rowmath::slotLeft(rowLeft(clientWidth), SymbolSize, slot);
 }
 
 PIKTO_EXPORT(rowTop) int rowTop(int clientHeight, int buttonBandBottom)
@@ -101,6 +106,8 @@ PIKTO_EXPORT(shaftTop) int shaftTop(int slotTop, int slotHeight, int headHeight)
 {
     return rowmath::shaftTop(slotTop, slotHeight, headHeight);
 }
+
+PIKTO_EXPORT(apexLeft) int apexLeft(int headWidth) { return rowmath::apexLeft(headWidth); }
 
 PIKTO_EXPORT(anchorLeft) int anchorLeft(int targetLeft, int targetWidth, int followerWidth)
 {

@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Pikto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """writeapp.py --sources <folder> --main-ui <Pikto1.ui> --help-ui <help1.ui>
-              --symbols <folder> --core <pikto-core.js> --icon <png|svg> [--icon...]
-              --app <folder>
+              --symbols <folder> --core <pikto-core.js> --core-source <core.cpp>
+              --icon <png|svg> [--icon...] --app <folder>
 
 Writes Pikto in the browser into the folder, emptied first: index.html with
 the symbols' pictures and the notice that Pikto could not start, its style
 sheet and its one script, pikto.js, made of the page's texts, the core (a
-page opened from a disk may fetch nothing) and the page's own script, so
-that a slow network brings the page in few requests; the icons, the web app
+page opened from a disk may fetch nothing) with the names of its functions,
+against which the page checks the core it loads, and the page's own script,
+so that a slow network brings the page in few requests; the icons, the web app
 manifest and the service worker with the list of every file and a cache name
 made from their content.
 
@@ -47,6 +48,10 @@ SVG_NAMESPACE = "http://www.w3.org/2000/svg"
 # The core as wasm2js writes it and terser minifies it: one function that
 # takes the imports and gives the exports.
 CORE_FUNCTION = re.compile(r"function instantiate\([^\n]*\}")
+# A function of the core's interface in its source, and a call of one in the
+# page's script.
+CORE_EXPORT = re.compile(r"^PIKTO_EXPORT\((\w+)\)", re.MULTILINE)
+CORE_CALL = re.compile(r"\bcore\.(\w+)\(")
 
 
 def fail(message):
@@ -112,6 +117,14 @@ class Layout:
         value = element.findtext(name)
         if value is None or not re.fullmatch(r"-?[0-9]+", value.strip()):
             self.refuse(f"{element.tag} of {name} is not a whole number")
+        return int(value)
+
+    def pixel_size(self, name):
+        """A font size in pixels, which the window carries as a property of
+        its own, since Designer stores font sizes in points."""
+        value = (self.property(self.window, name, "number").text or "").strip()
+        if not re.fullmatch(r"[0-9]+", value) or int(value) == 0:
+            self.refuse(f"{name} is not a size in pixels")
         return int(value)
 
     def geometry(self, widget):
@@ -181,6 +194,7 @@ def main_window_parts(layout, symbols):
         rules.append(f"#{name} {{ {css_box(layout.geometry(button))} }}")
     if not buttons:
         layout.refuse("it has no buttons")
+    rules.append(f"#TPikto {{ --button-font-size: {layout.pixel_size('buttonFontPixelSize')}px; }}")
 
     # The holders of the kinds' pictures, testImg1 for kind 1 and so on: SVG
     # symbols in the page, which the slots draw without a document of their
@@ -214,13 +228,13 @@ def main_window_parts(layout, symbols):
         colour = layout.color(layout.property(shape, "brushColor", "color"), f"{name}'s brush")
         box = f"#{name} {{ {css_box(geometry, place=False)}"
         if kind == "ShapeWidget::Triangle":
-            # Apex over the middle of the top row, base along the bottom row,
-            # painted by a layer of its own: the shape keeps its whole box,
-            # which takes the pointer, as the window's shape does.
-            apex = (geometry["width"] - 1) // 2 + 0.5
+            # Apex on the top row where the script puts it, from the core,
+            # base along the bottom row, painted by a layer of its own: the
+            # shape keeps its whole box, which takes the pointer, as the
+            # window's shape does.
             rules.append(box + " }")
             rules.append(f'#{name}::before {{ content: ""; position: absolute; inset: 0; background: {colour};'
-                         f" clip-path: polygon({apex:g}px 0, {geometry['width']}px {geometry['height']}px,"
+                         f" clip-path: polygon(var(--apex) 0, {geometry['width']}px {geometry['height']}px,"
                          f" 0 {geometry['height']}px); }}")
         elif kind == "ShapeWidget::Rectangle":
             rules.append(f"{box} background: {colour}; }}")
@@ -245,6 +259,7 @@ def help_window_parts(layout):
                                     "/brush/color"), "MemoHelp1's background")
     close = layout.widget("Button1")
     rules = [
+        f"#THelp {{ --text-font-size: {layout.pixel_size('textFontPixelSize')}px; }}",
         f"#THelp .client {{ {css_box(window, place=False)} }}",
         f"#MemoHelp1 {{ background: {colour}; }}",
         f"#THelp-Button1 {{ {css_box(layout.geometry(close), place=False)} }}",
@@ -330,10 +345,17 @@ def write_app(args):
     core = read_text(args.core).strip()
     if not CORE_FUNCTION.fullmatch(core):
         fail(f"{args.core} is no core compiled to JavaScript: it is not one line, function instantiate(...) {{...}}")
+    functions = CORE_EXPORT.findall(read_text(args.core_source))
+    if not functions:
+        fail(f"{args.core_source} exports no function")
+    script = read_text(os.path.join(args.sources, SCRIPT))
+    for name in sorted(set(CORE_CALL.findall(script)) - set(functions)):
+        fail(f"{SCRIPT} calls core.{name}, which {args.core_source} does not export")
     files[SCRIPT] = (texts
                      + "// The core, Pikto's C++ compiled to WebAssembly and from there to JavaScript.\n"
                      + f"const piktoCore = (() => {{\n{core}\nreturn instantiate;\n}})();\n"
-                     + read_text(os.path.join(args.sources, SCRIPT))).encode()
+                     + f"const piktoCoreFunctions = {json.dumps(functions)};\n"
+                     + script).encode()
 
     template = read_text(os.path.join(args.sources, PAGE_TEMPLATE))
     try:
@@ -384,6 +406,8 @@ def main():
     parser.add_argument("--help-ui", required=True, help="the help window's layout")
     parser.add_argument("--symbols", required=True, help="the folder of the symbols' SVG pictures")
     parser.add_argument("--core", required=True, help="the core, compiled to JavaScript")
+    parser.add_argument("--core-source", required=True,
+                        help="the core's C++ source, whose PIKTO_EXPORT functions are its interface")
     parser.add_argument("--icon", action="append", default=[], help="a square PNG icon, or an SVG one")
     parser.add_argument("--app", required=True, help="the folder to write")
     write_app(parser.parse_args())

@@ -77,7 +77,7 @@ document.addEventListener('DOMContentLoaded', () => {
 
     function assignRowPictures() {
         slots.forEach((slot, k) => {
-            const holder = holders[core.kind(k) - 1] || holders[0];
+            const holder = holders[core.kind(k) - 1];
             pictures[k].setAttribute('href', `#${holder.id}`);
             slot.setAttribute('aria-label', holder.dataset.name);
         });
@@ -217,15 +217,18 @@ document.addEventListener('DOMContentLoaded', () => {
         if (event.key === 'Enter' || event.key === 'Escape') event.preventDefault();
     });
 
-    const needed = ['start', 'decreaseSize', 'increaseSize', 'symbolSize', 'newRow', 'kind', 'slotLeft', 'rowTop',
-        'setColumn', 'columnSlot', 'shaftLeft', 'shaftTop', 'anchorLeft', 'anchorTop', 'helpLeft', 'helpTop',
-        'closeButtonTop', 'closeButtonLeft', 'keptStart', 'keptSize'];
     // The build puts the core before this script, so that the page needs no
-    // fetch and opens from a disk as well.
+    // fetch and opens from a disk as well, with the names of the core's
+    // functions, among which the build found every one that this script calls.
     try {
         const exports = piktoCore({});
-        if (!needed.every((name) => typeof exports[name] === 'function')) throw new Error('The core lacks a function');
+        if (!piktoCoreFunctions.every((name) => typeof exports[name] === 'function')) {
+            throw new Error('The core lacks a function');
+        }
         core = exports;
+        // The head's triangle comes to its apex in the column where the
+        // desktop's does, at the middle of that column's pixels.
+        head.style.setProperty('--apex', `${core.apexLeft(head.offsetWidth) + 0.5}px`);
     } catch {
         show('failed');
     }
