@@ -7,11 +7,11 @@
 // a server of its own on 127.0.0.1: the folder's and the core's bytes, raw and
 // gzipped; the time from navigation to the first row painted with an empty
 // cache on a slow phone (the processor four times slower, 150 ms latency,
-// 1.6 Mbit/s down) and then from
-// the service worker's cache on the same phone; and the time from a pointer
-// move to the frame that shows the arrow under its new slot. It prints the
-// medians of several runs and never fails on a figure: it is no test. It runs
-// beside the browser tests, whose helpers (webpage.mjs) and packages it uses.
+// 1.6 Mbit/s down) and then from the service worker's cache on the same phone;
+// and the time from a pointer move to the frame that shows the arrow under
+// its new slot. It prints the medians of several runs and never fails on a
+// figure: it is no test. It runs beside the browser tests, whose helpers
+// (webpage.mjs) and packages it uses.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';

@@ -92,13 +92,19 @@ std::array<SymbolView *, 6> RowSlots()
     return {ui.Image1, ui.Image2, ui.Image3, ui.Image4, ui.Image5, ui.Image6};
 }
 
+std::array<SymbolView *, 4> KindHolders()
+{
+    const Ui::TPikto &ui = Pikto->ui;
+    return {ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4};
+}
+
 TPikto::TPikto(SymbolLoader &pictures, QWidget *parent) : QWidget(parent)
 {
     Pikto = this;
     ui.setupUi(this);
     // The form names the picture of each holder; it comes decoded, most
     // likely on another core while the form was loaded.
-    for (SymbolView *holder : {ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4}) {
+    for (SymbolView *holder : KindHolders()) {
         holder->setPicture(pictures.picture(holder->pictureFile()));
         holder->setScaledAheadBy(&pictures);
     }
@@ -268,9 +274,7 @@ void GenerateRow()
 
 const SymbolPicture &KindPicture(std::int32_t kind)
 {
-    const Ui::TPikto &ui = Pikto->ui;
-    const std::array holders{ui.testImg1, ui.testImg2, ui.testImg3, ui.testImg4};
-    return holders[static_cast<std::size_t>(rowrules::shownKind(kind) - 1)]->picture();
+    return KindHolders()[static_cast<std::size_t>(rowrules::shownKind(kind) - 1)]->picture();
 }
 
 void AssignRowPictures()

@@ -87,6 +87,8 @@ constexpr int MaxNestedGenerations = 8;
 
 // The six slots, left to right.
 std::array<SymbolView *, 6> RowSlots();
+// The hidden holders of the pictures of kinds 1 to 4.
+std::array<SymbolView *, 4> KindHolders();
 int RowLeft();
 int RowTop();
 // Sizes and places the six slots for SymbolSize and the current client size.

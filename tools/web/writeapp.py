@@ -14,9 +14,10 @@ manifest and the service worker with the list of every file and a cache name
 made from their content.
 
 What the desktop program takes from its window layouts the page takes from
-the same files: the captions, places, sizes and tab order of the buttons,
-the pictures of the four kinds, the arrow's shapes and colour, the help
-window's title, size, colour and text. The same inputs give the same bytes.
+the same files: the captions, places, sizes, font size and tab order of the
+buttons, the pictures of the four kinds, the arrow's shapes and colour, the
+help window's title, size, colour, text and its font size. The same inputs
+give the same bytes.
 """
 
 import argparse
